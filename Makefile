@@ -1,0 +1,34 @@
+# Developer shortcuts; ./run and ./test do the same on a machine that has nothing yet.
+JOBS ?= $(shell nproc)
+WERROR ?= $(if $(TOYEGGS_WERROR),$(TOYEGGS_WERROR),OFF)
+
+.PHONY: all build run test bench sanitize-test clean
+
+all: build
+
+build/CMakeCache.txt:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTOYEGGS_WERROR=$(WERROR)
+
+build: build/CMakeCache.txt
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/toyeggs
+
+test: build
+	ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 300
+
+bench: build
+	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05 > /dev/null; done; true
+	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b" --bench-lines; done; true
+
+# Unit tests under address and undefined-behaviour sanitizers, at -O1.
+sanitize-test:
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	  -DTOYEGGS_SANITIZE=ON -DTOYEGGS_WERROR=$(WERROR)
+	cmake --build build-asan -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
+	  ctest --test-dir build-asan -j $(JOBS) --output-on-failure --timeout 600 -LE e2e
+
+clean:
+	rm -rf build build-asan

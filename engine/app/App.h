@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/app/CommandLine.h"
+
+namespace engine {
+
+// The game process: reads the command line, runs the start-up hooks, builds scene 0 and runs
+// frames until asked to quit or, headless, until the frame or time budget is spent.
+class App {
+public:
+    static int Run(int argc, char** argv);
+    static int Run(const CommandLine& commandLine);
+
+    static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+};
+
+} // namespace engine

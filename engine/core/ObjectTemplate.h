@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+// An object template: a named builder that creates a fresh hierarchy at the scene root. The
+// scene runs it inside a construction scope, so no hook runs until it is whole.
+struct ObjectTemplate {
+    std::string name;
+    std::function<GameObject&()> build;
+
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+} // namespace engine

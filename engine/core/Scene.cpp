@@ -1,0 +1,441 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "engine/log/Log.h"
+#include "engine/sequence/SequenceScheduler.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace {
+
+std::map<int, std::function<void()>>& SceneBuilders() {
+    static std::map<int, std::function<void()>> builders;
+    return builders;
+}
+
+// A hook that throws is logged with its object's name; the frame goes on.
+template <typename Call>
+void CallHook(Component& component, const char* hookName, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("Exception in " + component.typeName() + "." + hookName + " on '" + component.name() +
+                   "': " + e.what());
+    } catch (...) {
+        Log::Error("Exception in " + component.typeName() + "." + hookName + " on '" + component.name() + "'");
+    }
+}
+
+void CollectPreOrder(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) CollectPreOrder(child->gameObject(), out);
+}
+
+} // namespace
+
+Scene::Scene()
+    : sequences_(std::make_unique<SequenceScheduler>()), tweens_(std::make_unique<TweenManager>()) {
+    if (current_) throw std::logic_error("only one scene is loaded at a time");
+    current_ = this;
+    FrameLoop::ResetClock();
+}
+
+Scene::~Scene() {
+    // Everything goes, survivors included, with their hooks; then the systems.
+    pendingSceneIndex_ = -1;
+    while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
+    objects_.clear();
+    tweens_.reset();
+    sequences_.reset();
+    while (!systems_.empty()) systems_.pop_back();
+    current_ = nullptr;
+}
+
+Scene& Scene::Current() {
+    if (!current_) throw std::logic_error("no scene is loaded");
+    return *current_;
+}
+
+GameObject& Scene::CreateGameObject(std::string name) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& created = *object;
+    created.storeIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+    created.transform_ = &created.AddComponent<Transform>();
+    roots_.push_back(created.transform_);
+    return created;
+}
+
+GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent) {
+    if (!objectTemplate) throw std::invalid_argument("Instantiate: empty template '" + objectTemplate.name + "'");
+    OpenConstruction();
+    GameObject* root = nullptr;
+    try {
+        root = &objectTemplate.build();
+        if (parent) Reparent(root->transform(), parent, -1);
+    } catch (...) {
+        CloseConstruction();
+        throw;
+    }
+    CloseConstruction();
+    return *root;
+}
+
+GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
+    OpenConstruction();
+    GameObject* root = nullptr;
+    try {
+        root = &Instantiate(objectTemplate, parent);
+        root->transform().SetPositionAndRotation(position, rotation);
+    } catch (...) {
+        CloseConstruction();
+        throw;
+    }
+    CloseConstruction();
+    return *root;
+}
+
+void Scene::CloseConstruction() {
+    if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
+    std::vector<Component*> built;
+    built.swap(constructed_);
+    std::unordered_set<GameObject*> touched;
+    std::vector<GameObject*> order;
+    for (Component* component : built) {
+        component->awaitingConstruction_ = false;
+        if (touched.insert(&component->gameObject()).second) order.push_back(&component->gameObject());
+    }
+    for (GameObject* object : order) {
+        bool nested = false;
+        for (Transform* up = object->transform().parent(); up && !nested; up = up->parent())
+            nested = touched.count(&up->gameObject()) > 0;
+        if (!nested && object->activeInHierarchy()) ActivateSubtree(*object);
+    }
+}
+
+void Scene::Attach(GameObject& object, Component& component) {
+    component.gameObject_ = &object;
+    if (inConstruction()) {
+        component.awaitingConstruction_ = true;
+        constructed_.push_back(&component);
+    } else if (object.activeInHierarchy()) {
+        ActivateComponent(component);
+    }
+}
+
+void Scene::ActivateComponent(Component& component) {
+    if (component.awaitingConstruction_ || component.IsDestroying()) return;
+    GameObject& object = component.gameObject();
+    if (!component.created_) {
+        component.created_ = true;
+        CallHook(component, "OnCreate", [&] { component.OnCreate(); });
+    }
+    if (!component.enabled_ || component.live_ || !object.activeInHierarchy() || component.IsDestroying()) return;
+    component.live_ = true;
+    CallHook(component, "OnEnable", [&] { component.OnEnable(); });
+    if (!component.live_) return;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        AddToUpdates(*behaviour);
+        if (!behaviour->started_) pendingStarts_.emplace_back(behaviour);
+    }
+}
+
+void Scene::DeactivateComponent(Component& component) {
+    if (!component.live_) return;
+    component.live_ = false;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RemoveFromUpdates(*behaviour);
+    CallHook(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void Scene::DeactivateObject(GameObject& object) {
+    std::vector<Component*> components;
+    for (auto& component : object.components_) components.push_back(component.get());
+    for (Component* component : components) {
+        DeactivateComponent(*component);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) sequences_->StopAll(*behaviour);
+    }
+}
+
+void Scene::ActivateSubtree(GameObject& root) {
+    if (!root.activeInHierarchy()) return;
+    std::vector<Component*> components;
+    for (auto& component : root.components_) components.push_back(component.get());
+    for (Component* component : components) {
+        if (!root.activeInHierarchy()) return;
+        ActivateComponent(*component);
+    }
+    std::vector<Transform*> children = root.transform().children();
+    for (Transform* child : children)
+        if (child->parent() == &root.transform()) ActivateSubtree(child->gameObject());
+}
+
+void Scene::RefreshActivity(GameObject& object, bool parentActive, std::vector<GameObject*>& changed) {
+    bool active = parentActive && object.activeSelf_;
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    changed.push_back(&object);
+    for (Transform* child : object.transform().children()) RefreshActivity(child->gameObject(), active, changed);
+}
+
+// Flags are set for the whole subtree first, so hooks see the new state everywhere.
+void Scene::ApplyActivityChanges(const std::vector<GameObject*>& changed) {
+    if (changed.empty()) return;
+    if (changed.front()->activeInHierarchy_) {
+        ActivateSubtree(*changed.front());
+    } else {
+        for (GameObject* object : changed)
+            if (!object->activeInHierarchy_) DeactivateObject(*object);
+    }
+}
+
+void Scene::SetActive(GameObject& object, bool active) {
+    if (object.activeSelf_ == active) return;
+    object.activeSelf_ = active;
+    Transform* parent = object.transform().parent();
+    std::vector<GameObject*> changed;
+    RefreshActivity(object, parent ? parent->gameObject().activeInHierarchy_ : true, changed);
+    ApplyActivityChanges(changed);
+}
+
+void Scene::SetEnabled(Component& component, bool enabled) {
+    if (component.enabled_ == enabled) return;
+    component.enabled_ = enabled;
+    if (enabled) {
+        if (component.created_ && component.gameObject().activeInHierarchy()) ActivateComponent(component);
+    } else {
+        DeactivateComponent(component);
+    }
+}
+
+void Scene::Reparent(Transform& transform, Transform* parent, int index) {
+    for (Transform* up = parent; up; up = up->parent())
+        if (up == &transform) throw std::invalid_argument("SetParent: an object cannot be parented to its own descendant");
+    if (transform.parent_) {
+        transform.Detach();
+    } else {
+        std::erase(roots_, &transform);
+    }
+    if (parent) {
+        transform.AttachTo(parent, index);
+    } else {
+        int count = static_cast<int>(roots_.size());
+        roots_.insert(roots_.begin() + (index < 0 || index > count ? count : index), &transform);
+    }
+    std::vector<GameObject*> changed;
+    RefreshActivity(transform.gameObject(), parent ? parent->gameObject().activeInHierarchy_ : true, changed);
+    ApplyActivityChanges(changed);
+}
+
+void Scene::NotifyLayerChanged(GameObject& object) {
+    for (auto& component : object.components_) component->OnLayerChanged();
+}
+
+void Scene::Destroy(Object& object, float delaySeconds) {
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({Time::timeAsDouble() + delaySeconds, Ref<Object>(&object)});
+        return;
+    }
+    if (object.IsDestroying()) return;
+    object.MarkDestroying();
+    pendingDestroys_.emplace_back(&object);
+}
+
+void Scene::DontDestroyOnLoad(GameObject& object) {
+    if (object.transform().parent()) Reparent(object.transform(), nullptr, -1);
+    object.persistent_ = true;
+}
+
+void Scene::DestroyNow(Object& object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) DestroyObjectNow(*gameObject);
+    else if (auto* component = dynamic_cast<Component*>(&object)) DestroyComponentNow(*component);
+}
+
+void Scene::DestroyObjectNow(GameObject& object) {
+    // Hooks may add children to the dying subtree; they go too, so repeat until none is new.
+    std::unordered_set<GameObject*> handled;
+    for (;;) {
+        std::vector<GameObject*> subtree;
+        CollectPreOrder(object, subtree);
+        std::vector<GameObject*> fresh;
+        for (GameObject* o : subtree)
+            if (handled.insert(o).second) fresh.push_back(o);
+        if (fresh.empty()) break;
+        for (GameObject* o : fresh) {
+            o->MarkDestroying();
+            DeactivateObject(*o);
+        }
+        for (GameObject* o : fresh) {
+            std::vector<Component*> components;
+            for (auto& c : o->components_) components.push_back(c.get());
+            for (Component* c : components) {
+                c->MarkDestroying();
+                if (c->created_) CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            }
+        }
+    }
+    if (object.transform().parent_) object.transform().Detach();
+    else std::erase(roots_, &object.transform());
+    std::vector<GameObject*> subtree;
+    CollectPreOrder(object, subtree);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) ReleaseObject(**it);
+}
+
+void Scene::ReleaseObject(GameObject& object) {
+    for (auto& component : object.components_) component->MarkDead();
+    object.MarkDead();
+    size_t index = object.storeIndex_;
+    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+    if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->storeIndex_ = index;
+    }
+    objects_.pop_back();
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("Can't destroy the Transform of '" + component.name() + "'; destroy its object instead");
+        return;
+    }
+    component.MarkDestroying();
+    DeactivateComponent(component);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) sequences_->StopAll(*behaviour);
+    if (component.created_) CallHook(component, "OnDestroy", [&] { component.OnDestroy(); });
+    component.MarkDead();
+    auto& list = component.gameObject().components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Scene::ProcessDestroys() {
+    double now = Time::timeAsDouble();
+    for (auto& delayed : delayedDestroys_) {
+        if (now + 1e-5 < delayed.time || !delayed.object) continue;
+        if (!delayed.object->IsDestroying()) {
+            delayed.object->MarkDestroying();
+            pendingDestroys_.push_back(delayed.object);
+        }
+        delayed.object.reset();
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+    while (!pendingDestroys_.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(pendingDestroys_);
+        for (auto& object : batch)
+            if (object) DestroyNow(*object);
+    }
+}
+
+void Scene::RegisterScene(int index, std::function<void()> build) { SceneBuilders()[index] = std::move(build); }
+
+void Scene::LoadScene(int index) { pendingSceneIndex_ = index; }
+
+bool Scene::LoadSceneNow(int index) {
+    auto& builders = SceneBuilders();
+    auto it = builders.find(index);
+    if (it == builders.end()) {
+        Log::Error("Scene " + std::to_string(index) + " couldn't be loaded because it is not registered");
+        return false;
+    }
+    std::vector<Transform*> doomed;
+    for (Transform* root : roots_)
+        if (!root->gameObject().persistent_) doomed.push_back(root);
+    for (Transform* root : doomed) DestroyNow(root->gameObject());
+    activeSceneIndex_ = index;
+    ConstructionScope scope;
+    it->second();
+    return true;
+}
+
+void Scene::ProcessSceneLoad() {
+    if (pendingSceneIndex_ < 0) return;
+    int index = pendingSceneIndex_;
+    pendingSceneIndex_ = -1;
+    LoadSceneNow(index);
+}
+
+void Scene::RunEndOfFrame() {
+    ProcessDestroys();
+    ProcessSceneLoad();
+}
+
+void Scene::AddToUpdates(Behaviour& behaviour) {
+    if (behaviour.updateSlot_ >= 0) return;
+    behaviour.updateSlot_ = static_cast<int>(updates_.size());
+    updates_.push_back(&behaviour);
+}
+
+void Scene::RemoveFromUpdates(Behaviour& behaviour) {
+    if (behaviour.updateSlot_ < 0) return;
+    updates_[behaviour.updateSlot_] = nullptr;
+    behaviour.updateSlot_ = -1;
+    updatesHaveHoles_ = true;
+}
+
+void Scene::CompactUpdates() {
+    if (!updatesHaveHoles_) return;
+    size_t kept = 0;
+    for (Behaviour* behaviour : updates_) {
+        if (!behaviour) continue;
+        behaviour->updateSlot_ = static_cast<int>(kept);
+        updates_[kept++] = behaviour;
+    }
+    updates_.resize(kept);
+    updatesHaveHoles_ = false;
+}
+
+template <typename Hook>
+void Scene::RunUpdateHook(Hook hook, const char* hookName) {
+    CompactUpdates();
+    // Behaviours enabled during the pass are appended past `count` and wait for their start.
+    for (size_t i = 0, count = updates_.size(); i < count; ++i) {
+        Behaviour* behaviour = updates_[i];
+        if (!behaviour || !behaviour->started_) continue;
+        try {
+            (behaviour->*hook)();
+        } catch (const std::exception& e) {
+            Log::Error("Exception in " + behaviour->typeName() + "." + hookName + " on '" + behaviour->name() +
+                       "': " + e.what());
+        } catch (...) {
+            Log::Error("Exception in " + behaviour->typeName() + "." + hookName + " on '" + behaviour->name() + "'");
+        }
+    }
+}
+
+void Scene::RunStarts() {
+    while (!pendingStarts_.empty()) {
+        std::vector<Ref<Behaviour>> batch;
+        batch.swap(pendingStarts_);
+        for (auto& ref : batch) {
+            Behaviour* behaviour = ref.get();
+            if (!behaviour || behaviour->started_ || !behaviour->live_) continue;
+            behaviour->started_ = true;
+            CallHook(*behaviour, "OnStart", [&] { behaviour->OnStart(); });
+        }
+    }
+}
+
+void Scene::RunFixedUpdates() { RunUpdateHook(&Behaviour::OnFixedUpdate, "OnFixedUpdate"); }
+void Scene::RunUpdates() { RunUpdateHook(&Behaviour::OnUpdate, "OnUpdate"); }
+void Scene::RunLateUpdates() { RunUpdateHook(&Behaviour::OnLateUpdate, "OnLateUpdate"); }
+
+void Scene::RunSystemsBeforeFrame() {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeFrame();
+}
+
+void Scene::RunSystemsFixedStep(float deltaTime) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(deltaTime);
+}
+
+void Scene::RunSystemsRender() {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+}
+
+} // namespace engine

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class SequenceScheduler;
+class TweenManager;
+
+// The loaded world: owns every object, runs their hooks, and holds the engine systems.
+//
+// Hooks of one component, in order: OnCreate (once, when its object is first active in the
+// hierarchy), OnEnable (each time it becomes active and enabled), OnStart (once, before its
+// first fixed or frame update), the updates, OnDisable, OnDestroy (only after OnCreate).
+// New hierarchies (templates, construction scopes) get their hooks only once they are whole:
+// for each active object in pre-order, OnCreate then OnEnable of each component in order.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene& Current();
+    static bool HasCurrent() { return current_ != nullptr; }
+
+    GameObject& CreateGameObject(std::string name);
+    // The template root's pose is taken as local to `parent`.
+    GameObject& Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
+    // Places the root at a world pose.
+    GameObject& Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
+    // Deferred to the end of the frame (or of the frame `delaySeconds` of game time later).
+    void Destroy(Object& object, float delaySeconds = 0);
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Scene builders by index, registered once per process by content.
+    static void RegisterScene(int index, std::function<void()> build);
+    // Takes effect at the end of the frame: everything not marked to survive is destroyed,
+    // then the scene at `index` is built.
+    void LoadScene(int index);
+    // Builds a scene now, for the first scene at start-up.
+    bool LoadSceneNow(int index);
+    int activeSceneIndex() const { return activeSceneIndex_; }
+
+    template <typename T>
+    T* FindObjectOfType() const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const;
+    const std::vector<Transform*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // The system of type T, created on first use.
+    template <typename T>
+    T& System();
+    template <typename T>
+    T* FindSystem() const;
+
+    SequenceScheduler& sequences() { return *sequences_; }
+    TweenManager& tweens() { return *tweens_; }
+
+    // While a construction scope is open no hook runs; closing the outermost one runs the
+    // hooks of everything built inside it.
+    void OpenConstruction() { ++constructionDepth_; }
+    void CloseConstruction();
+    bool inConstruction() const { return constructionDepth_ > 0; }
+
+    // Frame loop stages.
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunSystemsBeforeFrame();
+    void RunSystemsFixedStep(float deltaTime);
+    void RunSystemsRender();
+    // Deferred destroys, then a requested scene load.
+    void RunEndOfFrame();
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+
+    void Attach(GameObject& object, Component& component);
+    void SetActive(GameObject& object, bool active);
+    void SetEnabled(Component& component, bool enabled);
+    void Reparent(Transform& transform, Transform* parent, int index);
+    void NotifyLayerChanged(GameObject& object);
+
+    void RefreshActivity(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);
+    void ApplyActivityChanges(const std::vector<GameObject*>& changed);
+    void ActivateSubtree(GameObject& root);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void DeactivateObject(GameObject& object);
+
+    void DestroyNow(Object& object);
+    void DestroyObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void ReleaseObject(GameObject& object);
+    void ProcessDestroys();
+    void ProcessSceneLoad();
+
+    void AddToUpdates(Behaviour& behaviour);
+    void RemoveFromUpdates(Behaviour& behaviour);
+    void CompactUpdates();
+    template <typename Hook>
+    void RunUpdateHook(Hook hook, const char* hookName);
+
+    static inline Scene* current_ = nullptr;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Transform*> roots_;
+    std::vector<Behaviour*> updates_;
+    bool updatesHaveHoles_ = false;
+    std::vector<Ref<Behaviour>> pendingStarts_;
+
+    struct DelayedDestroy {
+        double time;
+        Ref<Object> object;
+    };
+    std::vector<Ref<Object>> pendingDestroys_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    int constructionDepth_ = 0;
+    std::vector<Component*> constructed_;
+
+    int activeSceneIndex_ = -1;
+    int pendingSceneIndex_ = -1;
+
+    std::unique_ptr<SequenceScheduler> sequences_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+};
+
+// RAII construction scope on the current scene.
+class ConstructionScope {
+public:
+    ConstructionScope() { Scene::Current().OpenConstruction(); }
+    ~ConstructionScope() { Scene::Current().CloseConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
+
+template <typename T>
+T* Scene::FindObjectOfType() const {
+    for (Transform* root : roots_)
+        if (T* found = root->gameObject().GetComponentInChildren<T>(false)) return found;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Scene::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (Transform* root : roots_) {
+        auto more = root->gameObject().GetComponentsInChildren<T>(false);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+template <typename T>
+T& Scene::System() {
+    if (T* existing = FindSystem<T>()) return *existing;
+    auto system = std::make_unique<T>();
+    T& added = *system;
+    systemsByType_[typeid(T)] = system.get();
+    auto at = systems_.begin();
+    while (at != systems_.end() && (*at)->order() <= added.order()) ++at;
+    systems_.insert(at, std::move(system));
+    return added;
+}
+
+template <typename T>
+T* Scene::FindSystem() const {
+    auto it = systemsByType_.find(typeid(T));
+    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+// The calls game code makes, on the current scene.
+inline GameObject& Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr) {
+    return Scene::Current().Instantiate(objectTemplate, parent);
+}
+inline GameObject& Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
+                               Transform* parent = nullptr) {
+    return Scene::Current().Instantiate(objectTemplate, position, rotation, parent);
+}
+inline void Destroy(Object& object, float delaySeconds = 0) { Scene::Current().Destroy(object, delaySeconds); }
+inline void DontDestroyOnLoad(GameObject& object) { Scene::Current().DontDestroyOnLoad(object); }
+template <typename T>
+T* FindObjectOfType() { return Scene::Current().FindObjectOfType<T>(); }
+template <typename T>
+std::vector<T*> FindObjectsOfType() { return Scene::Current().FindObjectsOfType<T>(); }
+inline void LoadScene(int index) { Scene::Current().LoadScene(index); }
+inline int ActiveSceneIndex() { return Scene::Current().activeSceneIndex(); }
+
+} // namespace engine

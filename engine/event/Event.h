@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// Identifies a lambda handler for Remove.
+struct EventToken {
+    unsigned long long id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const EventToken&) const = default;
+};
+
+// A multicast event. Handlers run in subscription order over the list as it stood when the
+// raise began, so they may add, remove, destroy and raise, nested to any depth. Member
+// handlers are matched by object and method; handlers of destroyed objects are skipped.
+template <typename... Args>
+class Event {
+public:
+    template <typename T>
+    void Add(T* object, void (T::*method)(Args...)) {
+        Handler handler;
+        handler.object = object;
+        handler.method = MethodKey(method);
+        handler.lifetime = LifetimeOf(object);
+        handler.call = [object, method](Args... args) { (object->*method)(args...); };
+        Push(std::move(handler));
+    }
+
+    template <typename T>
+    void Remove(T* object, void (T::*method)(Args...)) {
+        auto key = MethodKey(method);
+        Erase([&](const Handler& h) { return h.object == object && h.method == key; });
+    }
+
+    void Add(void (*function)(Args...)) {
+        Handler handler;
+        handler.function = function;
+        handler.call = function;
+        Push(std::move(handler));
+    }
+
+    void Remove(void (*function)(Args...)) {
+        Erase([&](const Handler& h) { return h.function == function; });
+    }
+
+    // A lambda; keep the token to remove it. With `owner`, it is skipped once owner is gone.
+    EventToken Add(std::function<void(Args...)> callback, const Object* owner = nullptr) {
+        Handler handler;
+        handler.token = EventToken{++nextToken()};
+        handler.call = std::move(callback);
+        if (owner) handler.lifetime = owner->lifetime();
+        EventToken token = handler.token;
+        Push(std::move(handler));
+        return token;
+    }
+
+    void Remove(EventToken token) {
+        if (token) Erase([&](const Handler& h) { return h.token == token; });
+    }
+
+    void Raise(Args... args) const {
+        // The snapshot is shared, not copied: changes during the raise build a new list.
+        std::shared_ptr<const List> snapshot = handlers_;
+        if (!snapshot) return;
+        for (const Handler& handler : *snapshot) {
+            if (handler.lifetime && !handler.lifetime->alive) continue;
+            handler.call(args...);
+        }
+    }
+    void operator()(Args... args) const { Raise(args...); }
+
+    void Clear() { handlers_.reset(); }
+    size_t count() const { return handlers_ ? handlers_->size() : 0; }
+    bool empty() const { return count() == 0; }
+
+private:
+
+    struct Handler {
+        const void* object = nullptr;
+        std::vector<unsigned char> method;
+        void (*function)(Args...) = nullptr;
+        EventToken token;
+        std::shared_ptr<ObjectLifetime> lifetime;
+        std::function<void(Args...)> call;
+    };
+    using List = std::vector<Handler>;
+
+    template <typename M>
+    static std::vector<unsigned char> MethodKey(M method) {
+        std::vector<unsigned char> bytes(sizeof(M));
+        std::memcpy(bytes.data(), &method, sizeof(M));
+        return bytes;
+    }
+
+    template <typename T>
+    static std::shared_ptr<ObjectLifetime> LifetimeOf(T* object) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return object ? object->lifetime() : nullptr;
+        } else if constexpr (std::is_polymorphic_v<T>) {
+            auto* asObject = dynamic_cast<const Object*>(object);
+            return asObject ? asObject->lifetime() : nullptr;
+        } else {
+            return nullptr;
+        }
+    }
+
+    static unsigned long long& nextToken() {
+        static unsigned long long counter = 0;
+        return counter;
+    }
+
+    void Push(Handler handler) {
+        auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
+        // Dead handlers are dropped whenever the list is rebuilt.
+        std::erase_if(*next, [](const Handler& h) { return h.lifetime && !h.lifetime->alive; });
+        next->push_back(std::move(handler));
+        handlers_ = std::move(next);
+    }
+
+    template <typename Match>
+    void Erase(Match&& match) {
+        if (!handlers_) return;
+        auto next = std::make_shared<List>(*handlers_);
+        // Like a delegate, removes the last matching subscription only.
+        for (auto it = next->rbegin(); it != next->rend(); ++it) {
+            if (match(*it)) {
+                next->erase(std::next(it).base());
+                break;
+            }
+        }
+        handlers_ = std::move(next);
+    }
+
+    std::shared_ptr<const List> handlers_;
+};
+
+} // namespace engine

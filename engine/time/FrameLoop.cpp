@@ -1,0 +1,60 @@
+#include "engine/time/FrameLoop.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/sequence/SequenceScheduler.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+void FrameLoop::ResetClock() {
+    Time::deltaTime_ = Time::unscaledDeltaTime_ = 0;
+    Time::fixedDeltaTime_ = 0.02;
+    Time::time_ = Time::fixedTime_ = Time::unscaledTime_ = Time::realtime_ = 0;
+    Time::timeScale_ = 1;
+    Time::frameCount_ = 0;
+    Time::inFixedStep_ = false;
+}
+
+void FrameLoop::AdvanceClock(double realSeconds) {
+    double unscaled = std::min(std::max(realSeconds, 0.0), kMaxDeltaTime);
+    ++Time::frameCount_;
+    Time::realtime_ += std::max(realSeconds, 0.0);
+    Time::unscaledDeltaTime_ = unscaled;
+    Time::unscaledTime_ += unscaled;
+    Time::deltaTime_ = unscaled * Time::timeScale_;
+    Time::time_ += Time::deltaTime_;
+}
+
+void FrameLoop::RunFixedSteps() {
+    // Tolerance keeps a fixed step from slipping a frame through float steps of the clock.
+    while (Time::fixedTime_ + Time::fixedDeltaTime_ <= Time::time_ + 1e-9) {
+        Time::fixedTime_ += Time::fixedDeltaTime_;
+        Time::inFixedStep_ = true;
+        scene_.RunStarts();
+        scene_.RunFixedUpdates();
+        scene_.RunSystemsFixedStep(static_cast<float>(Time::fixedDeltaTime_));
+        scene_.sequences().ResumeFixedStepWaits();
+        Time::inFixedStep_ = false;
+    }
+}
+
+void FrameLoop::RunFrame(double realSeconds) {
+    AdvanceClock(realSeconds);
+    scene_.RunSystemsBeforeFrame();
+    RunFixedSteps();
+    scene_.RunStarts();
+    scene_.RunUpdates();
+    scene_.sequences().ResumeFrameWaits();
+    scene_.tweens().Advance();
+    // A sequence waiting on a tween goes on in the frame the tween completes.
+    scene_.sequences().ResumeFrameWaits();
+    scene_.RunLateUpdates();
+    scene_.RunSystemsRender();
+    scene_.sequences().ResumeEndOfFrameWaits();
+    scene_.RunEndOfFrame();
+}
+
+} // namespace engine

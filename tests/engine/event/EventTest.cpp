@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/event/Event.h"
+#include "tests/support/World.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Listener : public Behaviour {
+public:
+    static inline Event<int> OnValue;
+    std::string label;
+    Event<int>* source = nullptr;
+
+    void RecordHandler(int value) { calls.push_back(label + std::to_string(value)); }
+    void RemoveSelfHandler(int value) {
+        calls.push_back(label + "-removes");
+        source->Remove(this, &Listener::RemoveSelfHandler);
+    }
+    void AddOtherHandler(int value) {
+        calls.push_back(label + "-adds");
+        source->Add(other, &Listener::RecordHandler);
+    }
+    void RaiseNestedHandler(int value) {
+        calls.push_back(label + "-nested" + std::to_string(value));
+        if (value > 0) source->Raise(value - 1);
+    }
+    Listener* other = nullptr;
+};
+
+class EventTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    Listener& Make(const std::string& label) {
+        auto& l = GameObject::Create(label).AddComponent<Listener>();
+        l.label = label;
+        l.source = &event;
+        return l;
+    }
+    engine::testing::World world;
+    Event<int> event;
+};
+
+TEST_F(EventTest, HandlersRunInSubscriptionOrderAndAreRemovedByIdentity) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    event.Add(&a, &Listener::RecordHandler);
+    event.Add(&b, &Listener::RecordHandler);
+    event.Raise(1);
+    event.Remove(&a, &Listener::RecordHandler);
+    event.Remove(&b, &Listener::RemoveSelfHandler);  // not subscribed: no effect
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "b2"}));
+}
+
+TEST_F(EventTest, HandlerRemovingItselfMidRaiseDoesNotSkipTheNext) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    event.Add(&a, &Listener::RemoveSelfHandler);
+    event.Add(&b, &Listener::RecordHandler);
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a-removes", "b1", "b2"}));
+}
+
+TEST_F(EventTest, HandlerAddedMidRaiseWaitsForTheNextRaise) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    a.other = &b;
+    event.Add(&a, &Listener::AddOtherHandler);
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a-adds"}));
+    event.Remove(&a, &Listener::AddOtherHandler);
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a-adds", "b2"}));
+}
+
+TEST_F(EventTest, NestedRaisesSeeTheirOwnSnapshots) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    event.Add(&a, &Listener::RaiseNestedHandler);
+    event.Add(&b, &Listener::RecordHandler);
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a-nested2", "a-nested1", "a-nested0", "b0", "b1", "b2"}));
+}
+
+TEST_F(EventTest, DestroyedListenersAreSkippedAndStaticEventsWork) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    Listener::OnValue.Add(&a, &Listener::RecordHandler);
+    Listener::OnValue.Add(&b, &Listener::RecordHandler);
+    Destroy(a.gameObject());
+    world.Step();
+    Listener::OnValue.Raise(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b5"}));
+    Listener::OnValue.Clear();
+}
+
+TEST_F(EventTest, LambdaTokensAndFreeFunctions) {
+    int total = 0;
+    EventToken token = event.Add([&](int v) { total += v; });
+    event.Add([&](int v) { total += 100 * v; });
+    event.Raise(1);
+    event.Remove(token);
+    event.Raise(1);
+    EXPECT_EQ(total, 201);
+
+    static int freeCalls = 0;
+    void (*free)(int) = [](int) { ++freeCalls; };
+    Event<int> other;
+    other.Add(free);
+    other.Raise(0);
+    other.Remove(free);
+    other.Raise(0);
+    EXPECT_EQ(freeCalls, 1);
+}
+
+TEST_F(EventTest, LambdaWithAnOwnerDiesWithIt) {
+    Listener& a = Make("a");
+    int called = 0;
+    event.Add([&](int) { ++called; }, &a);
+    Destroy(a.gameObject());
+    world.Step();
+    event.Raise(0);
+    EXPECT_EQ(called, 0);
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Format.h"
+#include "engine/log/Log.h"
+
+using namespace engine;
+
+TEST(Format, IndexedPlaceholdersAsTheGameWritesThem) {
+    EXPECT_EQ(Format("[GameInit] {0} [Elapsed: {1}]", "Shaders", 1.5f), "[GameInit] Shaders [Elapsed: 1.5]");
+    EXPECT_EQ(Format("Save:  v. {0} {1} = {2}", "0.1.0", "level", 3), "Save:  v. 0.1.0 level = 3");
+    EXPECT_EQ(Format("{1}{0}{1}", 'a', "b"), "bab");
+    EXPECT_EQ(Format("{{0}} {2} {x}", 1), "{0} {2} {x}");
+    EXPECT_EQ(Format("{0}", true), "True");
+}
+
+TEST(Log, SinksSeeEveryLineWithItsLevel) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    int token = Log::AddSink([&](LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
+    Log::SetStderrEnabled(false);
+    Log::Info("one");
+    Log::Warning("two");
+    Log::Error("three");
+    Log::RemoveSink(token);
+    Log::Info("after");
+    Log::SetStderrEnabled(true);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], std::make_pair(LogLevel::Warning, std::string("two")));
+    EXPECT_EQ(lines[2].first, LogLevel::Error);
+}

@@ -73,14 +73,15 @@ void BezierPath::PlaceSmoothControls() {
     for (int i = 0; i < count; ++i) {
         bool hasPrevious = closed_ || i > 0;
         bool hasNext = closed_ || i < count - 1;
-        if (!hasPrevious && !hasNext) continue;
         Vector3 anchor = anchors_[i];
         Vector3 toPrevious = hasPrevious ? anchors_[(i + count - 1) % count] - anchor : Vector3::zero();
         Vector3 toNext = hasNext ? anchors_[(i + 1) % count] - anchor : Vector3::zero();
         // The tangent halves the turn between the two neighbours; an end point aims at its one neighbour.
         Vector3 tangent = (toNext.normalized() - toPrevious.normalized()).normalized();
-        if (hasPrevious) controls_[2 * ((i + segments - 1) % segments) + 1] =
-            anchor - tangent * (toPrevious.magnitude() * kSmoothControlFraction);
+        if (hasPrevious) {
+            int arriving = (i + segments - 1) % segments;
+            controls_[2 * arriving + 1] = anchor - tangent * (toPrevious.magnitude() * kSmoothControlFraction);
+        }
         if (hasNext) controls_[2 * i] = anchor + tangent * (toNext.magnitude() * kSmoothControlFraction);
     }
 }

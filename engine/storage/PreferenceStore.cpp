@@ -1,0 +1,182 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include <atomic>
+#include <system_error>
+
+#include "engine/log/Format.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxSetAsideNames = 10000;
+
+std::atomic<PreferenceStore*>& CurrentSlot() {
+    static std::atomic<PreferenceStore*> slot{nullptr};
+    return slot;
+}
+
+PreferenceStore& InMemoryStore() {
+    static PreferenceStore store;
+    return store;
+}
+
+bool IsKeyStorable(std::string_view key) {
+    if (PreferenceFile::CanHold(key)) return true;
+    Log::Error("A preference whose key is not UTF-8 text was not stored");
+    return false;
+}
+
+std::optional<fs::path> FreeSetAsideName(const fs::path& file) {
+    std::error_code ec;
+    for (int n = 1; n <= kMaxSetAsideNames; ++n) {
+        fs::path candidate = file.string() + ".corrupt-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(fs::path file, size_t maxFileBytes) : path_(std::move(file)), maxFileBytes_(maxFileBytes) {
+    Load();
+}
+
+PreferenceStore::~PreferenceStore() {
+    PreferenceStore* self = this;
+    CurrentSlot().compare_exchange_strong(self, nullptr);
+}
+
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    if (!IsKeyStorable(key)) return false;
+    if (!PreferenceFile::CanHold(value)) {
+        Log::Error(Format("Preference \"{0}\" was not stored: its value is not UTF-8 text", key));
+        return false;
+    }
+    return Change(key, PreferenceValue(std::in_place_type<std::string>, value));
+}
+
+bool PreferenceStore::SetInt(std::string_view key, int value) {
+    return IsKeyStorable(key) && Change(key, PreferenceValue(value));
+}
+
+bool PreferenceStore::SetFloat(std::string_view key, float value) {
+    return IsKeyStorable(key) && Change(key, PreferenceValue(value));
+}
+
+bool PreferenceStore::DeleteKey(std::string_view key) { return Change(key, std::nullopt); }
+
+bool PreferenceStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
+    if (values_.empty()) return SaveLocked();
+    values_.clear();
+    return path_.empty() || WriteLocked(PreferenceFile::Write(values_));
+}
+
+bool PreferenceStore::Save() {
+    std::lock_guard lock(mutex_);
+    return SaveLocked();
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto value = Find<std::string>(key);
+    return value ? std::move(*value) : std::string(defaultValue);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    return Find<int>(key).value_or(defaultValue);
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Find<float>(key).value_or(defaultValue);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return values_.find(key) != values_.end();
+}
+
+PreferenceStore& PreferenceStore::Current() {
+    PreferenceStore* store = CurrentSlot().load();
+    return store ? *store : InMemoryStore();
+}
+
+void PreferenceStore::SetCurrent(PreferenceStore* store) { CurrentSlot().store(store); }
+
+template <typename T>
+std::optional<T> PreferenceStore::Find(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? std::optional<T>(*value) : std::nullopt;
+}
+
+// `value` empty deletes the key.
+bool PreferenceStore::Change(std::string_view key, std::optional<PreferenceValue> value) {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    bool present = it != values_.end();
+    if (present ? value && it->second == *value : !value) return SaveLocked();
+
+    std::optional<PreferenceValue> previous;
+    if (present) previous = std::move(it->second);
+    if (value) values_.insert_or_assign(std::string(key), std::move(*value));
+    else values_.erase(it);
+    if (path_.empty()) return true;
+
+    std::string text = PreferenceFile::Write(values_);
+    if (text.size() > maxFileBytes_) {
+        if (previous) values_.insert_or_assign(std::string(key), std::move(*previous));
+        else values_.erase(values_.find(key));
+        Log::Error(Format("Preference \"{0}\" was not stored: {1} would grow to {2} bytes, over its limit of {3}", key,
+                          path_.string(), text.size(), maxFileBytes_));
+        return false;
+    }
+    return WriteLocked(text);
+}
+
+bool PreferenceStore::SaveLocked() { return path_.empty() || fileCurrent_ || WriteLocked(PreferenceFile::Write(values_)); }
+
+bool PreferenceStore::WriteLocked(std::string_view text) {
+    fileCurrent_ = (badFileReason_.empty() || SetAsideBadFile()) && Files::WriteTextAtomic(path_, text);
+    return fileCurrent_;
+}
+
+void PreferenceStore::Load() {
+    Files::RemoveLeftoverTemps(path_);
+    Files::Problem problem;
+    auto text = Files::TryReadText(path_, maxFileBytes_, problem);
+    if (!text) {
+        if (problem.missing) return;
+        badFileReason_ = problem.reason;
+    } else {
+        std::string why;
+        if (PreferenceFile::Read(*text, values_, why)) return;
+        values_.clear();
+        badFileReason_ = Format("{0} is not a valid preference file: {1}", path_.string(), why);
+    }
+    SetAsideBadFile();
+}
+
+// The bad file stays on disk for a look later; nothing is written over it.
+bool PreferenceStore::SetAsideBadFile() {
+    auto aside = FreeSetAsideName(path_);
+    std::error_code ec;
+    if (aside) fs::rename(path_, *aside, ec);
+    if (aside && !ec) {
+        Log::Warning(Format("{0}; kept it as {1} and started with no preferences", badFileReason_, aside->string()));
+        badFileReason_.clear();
+        return true;
+    }
+    std::string why = aside ? ec.message() : "no free name to keep it under";
+    Log::Error(Format("{0}; cannot keep it aside ({1}), so preferences are not saved there", badFileReason_, why));
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/PreferenceFile.h"
+
+namespace engine {
+
+// The saved-progress store: string, int and float values under string keys, bound to one JSON
+// file (its layout is in PreferenceFile.h). Every change writes the whole file through
+// (temp file, fsync, rename, folder fsync), so a process killed at any instant keeps every value
+// whose set returned true, and the file always parses.
+//
+// Loading: a missing file is an empty store. A file that cannot be read, is over the size cap,
+// or is not exactly the expected shape logs one warning, is renamed aside to
+// "<file>.corrupt-<n>" (never overwritten), and the store starts empty.
+//
+// Safe to use from several threads; reads never touch the disk.
+class PreferenceStore {
+public:
+    static constexpr size_t kDefaultMaxFileBytes = size_t(64) << 20;
+
+    // In memory only: nothing is read or written.
+    PreferenceStore();
+    explicit PreferenceStore(std::filesystem::path file, size_t maxFileBytes = kDefaultMaxFileBytes);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // Each returns whether the change is on disk (always true in memory). When the write fails
+    // the error is logged, the change still holds in memory, and the next change or Save retries.
+    // A key or string that is not UTF-8, or a value that would take the file over its cap, is
+    // refused outright: error logged, nothing changed, false.
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+    // Changes are written as they happen; this only retries one that failed. True when the file
+    // holds every value.
+    bool Save();
+
+    // A missing key, or one holding another type, gives the default.
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    bool HasKey(std::string_view key) const;
+
+    // Empty for a store in memory.
+    const std::filesystem::path& path() const { return path_; }
+
+    // The store the game reads and writes; an in-memory one until the app sets its own.
+    static PreferenceStore& Current();
+    // Null goes back to the in-memory store. A store that is destroyed while current unsets itself.
+    static void SetCurrent(PreferenceStore* store);
+
+private:
+    bool Change(std::string_view key, std::optional<PreferenceValue> value);
+    // Both expect mutex_ held.
+    bool SaveLocked();
+    bool WriteLocked(std::string_view text);
+    void Load();
+    bool SetAsideBadFile();
+    template <typename T>
+    std::optional<T> Find(std::string_view key) const;
+
+    mutable std::mutex mutex_;
+    std::filesystem::path path_;
+    size_t maxFileBytes_ = kDefaultMaxFileBytes;
+    PreferenceValues values_;
+    bool fileCurrent_ = true;    // the file holds values_
+    std::string badFileReason_;  // set while a bad file still has to be moved aside
+};
+
+} // namespace engine

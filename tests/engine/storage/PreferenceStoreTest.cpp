@@ -1,0 +1,317 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/storage/StorageTestSupport.h"
+
+namespace engine {
+namespace {
+
+using testing::LogCapture;
+using testing::ReadWholeFile;
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// Floats compare by bits, so NaN and -0 count as themselves.
+bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path file() const { return folder / "prefs.json"; }
+
+    TempFolder folder;
+    LogCapture log;
+};
+
+TEST_F(PreferenceStoreTest, ValuesOfEveryTypeReadBackFromAFreshStore) {
+    const std::vector<std::pair<std::string, std::string>> strings = {
+        {"empty", ""},
+        {"json", R"({"m_Version":"0.1.0","m_Value":[{"a":"q\"uote\\"}]})"},
+        {"lines", "one\ntwo\ttab"},
+        {"nul", std::string("a\0b", 3)},
+        {"unicode", "ÿ ☃ 🥚"},
+        {"", "the empty key"},
+    };
+    const std::vector<std::pair<std::string, int>> ints = {
+        {"zero", 0}, {"level", 42}, {"min", std::numeric_limits<int>::min()}, {"max", std::numeric_limits<int>::max()}};
+    const std::vector<std::pair<std::string, float>> floats = {
+        {"tenth", 0.1f},
+        {"third", 1.0f / 3.0f},
+        {"negativeZero", -0.0f},
+        {"tiny", std::numeric_limits<float>::denorm_min()},
+        {"huge", std::numeric_limits<float>::max()},
+        {"nan", std::numeric_limits<float>::quiet_NaN()},
+        {"inf", kInf},
+        {"minusInf", -kInf},
+    };
+    {
+        PreferenceStore store(file());
+        for (const auto& [key, value] : strings) EXPECT_TRUE(store.SetString(key, value)) << key;
+        for (const auto& [key, value] : ints) EXPECT_TRUE(store.SetInt(key, value)) << key;
+        for (const auto& [key, value] : floats) EXPECT_TRUE(store.SetFloat(key, value)) << key;
+    }
+    PreferenceStore reopened(file());
+    for (const auto& [key, value] : strings) EXPECT_EQ(reopened.GetString(key, "missing"), value) << key;
+    for (const auto& [key, value] : ints) EXPECT_EQ(reopened.GetInt(key, -1), value) << key;
+    for (const auto& [key, value] : floats)
+        EXPECT_TRUE(SameFloat(reopened.GetFloat(key, -1), value)) << key << " read " << reopened.GetFloat(key, -1);
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(PreferenceStoreTest, FileHoldsEachTypeUnderItsOwnMember) {
+    PreferenceStore store(file());
+    store.SetString("name", "Ann");
+    store.SetInt("levelPhase", 3);
+    store.SetFloat("volume", 0.1f);
+    auto json = nlohmann::json::parse(ReadWholeFile(file()));
+    EXPECT_EQ(json["strings"]["name"], "Ann");
+    EXPECT_EQ(json["ints"]["levelPhase"], 3);
+    EXPECT_EQ(json["floats"]["volume"].get<double>(), 0.1);  // shortest text, not 0.10000000149...
+}
+
+TEST_F(PreferenceStoreTest, AKeyOfAnotherTypeGivesTheDefault) {
+    PreferenceStore store(file());
+    store.SetInt("n", 5);
+    store.SetString("s", "text");
+    store.SetFloat("f", 2.5f);
+    EXPECT_EQ(store.GetString("n", "fallback"), "fallback");
+    EXPECT_EQ(store.GetFloat("n", 7.5f), 7.5f);
+    EXPECT_EQ(store.GetInt("s", 9), 9);
+    EXPECT_EQ(store.GetFloat("s"), 0.0f);
+    EXPECT_EQ(store.GetInt("f", -3), -3);
+    EXPECT_EQ(store.GetString("f"), "");
+    EXPECT_EQ(store.GetInt("absent", 11), 11);
+
+    // A set of another type replaces the value, on disk too.
+    store.SetString("n", "now text");
+    PreferenceStore reopened(file());
+    EXPECT_EQ(reopened.GetInt("n", -1), -1);
+    EXPECT_EQ(reopened.GetString("n"), "now text");
+}
+
+TEST_F(PreferenceStoreTest, DeleteKeyAndDeleteAllReachTheFile) {
+    PreferenceStore store(file());
+    store.SetInt("a", 1);
+    store.SetString("b", "two");
+    store.SetFloat("c", 3.0f);
+    EXPECT_TRUE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("z"));
+
+    EXPECT_TRUE(store.DeleteKey("a"));
+    EXPECT_TRUE(store.DeleteKey("never there"));
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("a", -1), -1);
+    {
+        PreferenceStore reopened(file());
+        EXPECT_FALSE(reopened.HasKey("a"));
+        EXPECT_TRUE(reopened.HasKey("b"));
+        EXPECT_TRUE(reopened.HasKey("c"));
+    }
+    EXPECT_TRUE(store.DeleteAll());
+    EXPECT_FALSE(store.HasKey("b"));
+    PreferenceStore reopened(file());
+    EXPECT_FALSE(reopened.HasKey("b"));
+    EXPECT_FALSE(reopened.HasKey("c"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(PreferenceStoreTest, TextThatIsNotUtf8IsRefusedAndTheFileStaysValid) {
+    PreferenceStore store(file());
+    store.SetString("kept", "yes");
+    const std::vector<std::string> bad = {"\xff", "a\xc3", "\xc0\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80"};
+    for (const std::string& text : bad) {
+        EXPECT_FALSE(store.SetString("value", text));
+        EXPECT_FALSE(store.SetInt(text, 1));
+    }
+    EXPECT_FALSE(store.HasKey("value"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2 * bad.size());
+
+    PreferenceStore reopened(file());
+    EXPECT_EQ(reopened.GetString("kept"), "yes");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(PreferenceStoreTest, AValueThatWouldOverflowTheFileCapIsRefused) {
+    constexpr size_t cap = 1024;
+    PreferenceStore store(file(), cap);
+    ASSERT_TRUE(store.SetString("note", "small"));
+    EXPECT_FALSE(store.SetString("note", std::string(2 * cap, 'x')));
+    EXPECT_FALSE(store.SetString("other", std::string(2 * cap, 'x')));
+    ASSERT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_NE(log.Texts(LogLevel::Error)[0].find("note"), std::string::npos);
+    EXPECT_EQ(store.GetString("note"), "small");
+    EXPECT_FALSE(store.HasKey("other"));
+    EXPECT_TRUE(store.SetInt("later", 1));
+
+    PreferenceStore reopened(file(), cap);
+    EXPECT_EQ(reopened.GetString("note"), "small");
+    EXPECT_EQ(reopened.GetInt("later"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(PreferenceStoreTest, CurrentIsAnInMemoryStoreUntilOneIsSet) {
+    PreferenceStore::SetCurrent(nullptr);
+    PreferenceStore& fallback = PreferenceStore::Current();
+    EXPECT_TRUE(fallback.path().empty());
+    EXPECT_TRUE(fallback.SetInt("memory", 4));
+    EXPECT_EQ(PreferenceStore::Current().GetInt("memory"), 4);
+    fallback.DeleteAll();
+    {
+        PreferenceStore store(file());
+        PreferenceStore::SetCurrent(&store);
+        EXPECT_EQ(&PreferenceStore::Current(), &store);
+        PreferenceStore::Current().SetInt("onDisk", 8);
+    }
+    // The destroyed store must not stay current.
+    EXPECT_EQ(&PreferenceStore::Current(), &fallback);
+    EXPECT_EQ(PreferenceStore(file()).GetInt("onDisk"), 8);
+}
+
+TEST_F(PreferenceStoreTest, AFailedWriteIsReportedKeptInMemoryAndRetriedBySave) {
+    // A file where the store's folder should be: no write can succeed there, even as root.
+    std::filesystem::path blocker = folder / "blocker";
+    WriteWholeFile(blocker, "not a folder");
+    std::filesystem::path blocked = blocker / "prefs.json";
+    PreferenceStore store(blocked);
+
+    EXPECT_FALSE(store.SetInt("level", 5));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(store.GetInt("level"), 5);
+    EXPECT_FALSE(store.Save());
+
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(blocked).GetInt("level"), 5);
+}
+
+TEST_F(PreferenceStoreTest, AReadOnlyFolderMakesSetReportFailure) {
+    std::filesystem::path locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    PreferenceStore store(locked / "prefs.json");
+    ASSERT_TRUE(store.SetInt("before", 1));
+    ::chmod(locked.c_str(), 0500);
+    if (testing::CanWriteInto(locked)) GTEST_SKIP() << "permission bits do not bind this user (root?)";
+
+    EXPECT_FALSE(store.SetInt("after", 2));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(store.GetInt("after"), 2);
+    EXPECT_EQ(PreferenceStore(locked / "prefs.json").GetInt("before"), 1);
+
+    ::chmod(locked.c_str(), 0700);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(locked / "prefs.json").GetInt("after"), 2);
+}
+
+struct BadFile {
+    const char* name;
+    std::string contents;
+    const char* reason;  // part of the warning
+};
+
+class BadPreferenceFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadPreferenceFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
+    constexpr size_t cap = 4096;
+    const BadFile& bad = GetParam();
+    WriteWholeFile(file(), bad.contents);
+
+    PreferenceStore store(file(), cap);
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    std::string warning = log.Texts(LogLevel::Warning)[0];
+    EXPECT_NE(warning.find(file().string()), std::string::npos) << warning;
+    EXPECT_NE(warning.find(bad.reason), std::string::npos) << warning;
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("a", -1), -1);
+
+    std::filesystem::path aside = folder / "prefs.json.corrupt-1";
+    EXPECT_EQ(ReadWholeFile(aside), bad.contents);
+    EXPECT_FALSE(std::filesystem::exists(file()));
+
+    EXPECT_TRUE(store.SetInt("next", 1));
+    log.Clear();
+    PreferenceStore reopened(file(), cap);
+    EXPECT_EQ(reopened.GetInt("next"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(ReadWholeFile(aside), bad.contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadPreferenceFileTest,
+    ::testing::Values(
+        BadFile{"Empty", "", "empty"},
+        BadFile{"Truncated", R"({"ints":{"a":1,"b")", "unexpected end of input"},
+        BadFile{"Binary", std::string("\0\xff\x13garbage", 10), "parse error"},
+        BadFile{"TrailingGarbage", R"({"ints":{"a":1}} x)", "parse error"},
+        BadFile{"TopLevelArray", R"([{"ints":{"a":1}}])", "top level is not an object"},
+        BadFile{"TopLevelNumber", "12", "top level is not an object"},
+        BadFile{"MemberNotObject", R"({"ints":[1,2]})", "member \"ints\" is not an object"},
+        BadFile{"UnknownMember", R"({"ints":{"a":1},"extra":{}})", "unexpected member \"extra\""},
+        BadFile{"StringInInts", R"({"ints":{"a":"1"}})", "\"a\" in \"ints\" is not a 32-bit int"},
+        BadFile{"FractionInInts", R"({"ints":{"a":1.5}})", "\"a\" in \"ints\" is not a 32-bit int"},
+        BadFile{"IntOutOfRange", R"({"ints":{"a":2147483648}})", "\"a\" in \"ints\" is not a 32-bit int"},
+        BadFile{"NumberInStrings", R"({"strings":{"a":1}})", "\"a\" in \"strings\" is not a string"},
+        BadFile{"NullInStrings", R"({"strings":{"a":null}})", "\"a\" in \"strings\" is not a string"},
+        BadFile{"WordInFloats", R"({"floats":{"a":"soon"}})", "\"a\" in \"floats\" is not a float"},
+        BadFile{"FloatOutOfRange", R"({"floats":{"a":1e39}})", "\"a\" in \"floats\" is not a float"},
+        BadFile{"NestedValue", R"({"strings":{"a":{"deep":"x"}}})", "\"a\" in \"strings\" is not a string"},
+        BadFile{"DeepNesting", std::string(3000, '['), "top level is not an object"},
+        BadFile{"KeyInTwoMembers", R"({"ints":{"a":1},"strings":{"a":"x"}})", "\"a\" appears more than once"},
+        BadFile{"BadUtf8", "{\"strings\":{\"a\":\"\xff\"}}", "UTF-8"},
+        BadFile{"OverTheSizeCap", R"({"strings":{"a":")" + std::string(5000, 'x') + R"("}})", "over the limit"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsKeptAside) {
+    std::filesystem::create_directory(file());
+    WriteWholeFile(file() / "inside", "kept");
+    PreferenceStore store(file());
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_NE(log.Texts(LogLevel::Warning)[0].find("not a regular file"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(folder / "prefs.json.corrupt-1" / "inside"), "kept");
+    EXPECT_TRUE(store.SetInt("next", 1));
+    EXPECT_EQ(PreferenceStore(file()).GetInt("next"), 1);
+}
+
+TEST_F(PreferenceStoreTest, ASecondBadFileDoesNotOverwriteTheFirst) {
+    WriteWholeFile(file(), "first");
+    { PreferenceStore store(file()); }
+    WriteWholeFile(file(), "second");
+    { PreferenceStore store(file()); }
+    EXPECT_EQ(ReadWholeFile(folder / "prefs.json.corrupt-1"), "first");
+    EXPECT_EQ(ReadWholeFile(folder / "prefs.json.corrupt-2"), "second");
+}
+
+TEST_F(PreferenceStoreTest, ABadFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    std::filesystem::path locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    WriteWholeFile(locked / "prefs.json", "{broken");
+    ::chmod(locked.c_str(), 0500);
+    if (testing::CanWriteInto(locked)) GTEST_SKIP() << "permission bits do not bind this user (root?)";
+
+    PreferenceStore store(locked / "prefs.json");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_FALSE(store.SetInt("a", 1));
+    EXPECT_EQ(ReadWholeFile(locked / "prefs.json"), "{broken");
+
+    // Once the folder can be written, the next save moves the bad file aside first.
+    ::chmod(locked.c_str(), 0700);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(ReadWholeFile(locked / "prefs.json.corrupt-1"), "{broken");
+    EXPECT_EQ(PreferenceStore(locked / "prefs.json").GetInt("a"), 1);
+}
+
+TEST_F(PreferenceStoreTest, AMissingFileIsAnEmptyStoreWithoutWarning) {
+    PreferenceStore store(folder / "not" / "yet" / "prefs.json");
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
+    EXPECT_TRUE(store.SetInt("a", 1));  // makes the folders
+    EXPECT_EQ(PreferenceStore(folder / "not" / "yet" / "prefs.json").GetInt("a"), 1);
+}
+
+} // namespace
+} // namespace engine

@@ -84,7 +84,7 @@ void SequenceAwaiter::await_suspend(Sequence::Handle handle) {
 }
 
 SequenceScheduler::~SequenceScheduler() {
-    for (auto* list : {&frameWaits_, &fixedWaits_, &endOfFrameWaits_})
+    for (auto* list : {&frameWaits_, &conditionWaits_, &fixedWaits_, &endOfFrameWaits_})
         for (auto& state : *list)
             if (!state->finished) DestroyFrame(*state);
 }
@@ -131,6 +131,8 @@ void SequenceScheduler::Suspend(SequenceState& state, SequenceWait kind, double 
     switch (kind) {
     case SequenceWait::FixedStep: fixedWaits_.push_back(std::move(shared)); break;
     case SequenceWait::EndOfFrame: endOfFrameWaits_.push_back(std::move(shared)); break;
+    case SequenceWait::Until:
+    case SequenceWait::While: conditionWaits_.push_back(std::move(shared)); break;
     default: frameWaits_.push_back(std::move(shared)); break;
     }
 }
@@ -228,7 +230,12 @@ void SequenceScheduler::ResumeDue(std::vector<std::shared_ptr<SequenceState>>& w
     scratch_.swap(current);
 }
 
-void SequenceScheduler::ResumeFrameWaits() { ResumeDue(frameWaits_); }
+void SequenceScheduler::ResumeFrameWaits() {
+    ResumeDue(frameWaits_);
+    ResumeDue(conditionWaits_);
+}
+
+void SequenceScheduler::ResumeConditionWaits() { ResumeDue(conditionWaits_); }
 void SequenceScheduler::ResumeFixedStepWaits() { ResumeDue(fixedWaits_); }
 void SequenceScheduler::ResumeEndOfFrameWaits() { ResumeDue(endOfFrameWaits_); }
 

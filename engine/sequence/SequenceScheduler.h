@@ -22,6 +22,8 @@ public:
 
     // Frame loop entry points.
     void ResumeFrameWaits();
+    // Only the waits on a condition, for those that tweens may have just fulfilled.
+    void ResumeConditionWaits();
     void ResumeFixedStepWaits();
     void ResumeEndOfFrameWaits();
 
@@ -41,7 +43,7 @@ private:
     bool IsDue(SequenceState& state);
     void ResumeDue(std::vector<std::shared_ptr<SequenceState>>& waits);
 
-    std::vector<std::shared_ptr<SequenceState>> frameWaits_, fixedWaits_, endOfFrameWaits_, scratch_;
+    std::vector<std::shared_ptr<SequenceState>> frameWaits_, conditionWaits_, fixedWaits_, endOfFrameWaits_, scratch_;
     size_t running_ = 0;
 };
 

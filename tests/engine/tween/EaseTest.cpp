@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,8 @@ std::vector<ReferenceEase> ReferenceEases() {
          [](double t) { return t < 0.5 ? (1 - OutBounceRef(1 - 2 * t)) * 0.5 : OutBounceRef(2 * t - 1) * 0.5 + 0.5; }},
     };
 }
+
+void PrintTo(const ReferenceEase& ref, std::ostream* out) { *out << ref.name; }
 
 class PennerEase : public ::testing::TestWithParam<ReferenceEase> {};
 

@@ -1,0 +1,20 @@
+#include "engine/math/BezierPathComponent.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Vector3 BezierPathComponent::GetPointAtDistance(float distance, EndOfPath end) const {
+    return transform().TransformPoint(path_.GetPointAtDistance(distance, end));
+}
+
+Vector3 BezierPathComponent::GetDirectionAtDistance(float distance, EndOfPath end) const {
+    return transform().TransformDirection(path_.GetDirectionAtDistance(distance, end));
+}
+
+Quaternion BezierPathComponent::GetRotationAtDistance(float distance, EndOfPath end) const {
+    Vector3 up = transform().TransformDirection(Vector3::up());
+    return Quaternion::LookRotation(GetDirectionAtDistance(distance, end), up);
+}
+
+} // namespace engine

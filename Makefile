@@ -1,4 +1,7 @@
 # Developer shortcuts; ./run and ./test do the same on a machine that has nothing yet.
+# Tests render offscreen and play sound into nothing, display or sound card or not.
+export SDL_VIDEODRIVER ?= offscreen
+export ALSOFT_DRIVERS ?= null
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(TOYEGGS_WERROR),$(TOYEGGS_WERROR),OFF)
 
@@ -13,7 +16,7 @@ build: build/CMakeCache.txt
 	cmake --build build -j $(JOBS)
 
 run: build
-	./build/toyeggs
+	env -u SDL_VIDEODRIVER -u ALSOFT_DRIVERS ./build/toyeggs
 
 test: build
 	ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 300

@@ -1,5 +1,7 @@
 #include "engine/app/App.h"
 
+#include "engine/app/AppServices.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -40,6 +42,7 @@ int App::Run(const CommandLine& commandLine) {
         return 2;
     }
     Application::ResetQuit();
+    AppServices services(commandLine);
     Application::RunStartupHooks();
     Scene scene;
     FrameLoop loop(scene);

@@ -1,0 +1,23 @@
+#include "engine/app/AppServices.h"
+
+#include <chrono>
+
+#include "engine/math/Random.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace engine {
+
+AppServices::AppServices(const CommandLine& commandLine) {
+    if (!commandLine.dataDir.empty()) DataPaths::SetPersistentDataPath(commandLine.dataDir);
+    preferences_ = std::make_unique<PreferenceStore>(DataPaths::persistentDataPath() / "prefs.json");
+    PreferenceStore::SetCurrent(preferences_.get());
+    // Headless runs are reproducible: without a seed they still draw the same numbers.
+    unsigned seed = commandLine.seed.value_or(
+        commandLine.headless ? 1u : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::InitState(seed);
+}
+
+AppServices::~AppServices() { PreferenceStore::SetCurrent(nullptr); }
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/device/HapticType.h"
+
+namespace engine {
+
+// What plays a haptic on this device.
+class IHapticsBackend {
+public:
+    virtual ~IHapticsBackend() = default;
+    virtual void Play(HapticType type) = 0;
+};
+
+} // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/time/FrameLoop.h"
 
@@ -46,6 +47,7 @@ int App::Run(const CommandLine& commandLine) {
     Application::RunStartupHooks();
     Scene scene;
     FrameLoop loop(scene);
+    if (!commandLine.inputScript.empty() && !InputScript::Install(scene, commandLine.inputScript)) return 2;
     if (!scene.LoadSceneNow(0)) return 1;
     long long budget = HeadlessFrameBudget(commandLine);
     for (long long frame = 0; (budget < 0 || frame < budget) && !Application::quitRequested(); ++frame)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/support/ChildProcess.h"
 
 using engine::testing::RunChild;
@@ -27,6 +29,17 @@ TEST(HeadlessRun, BadOptionsAreRefusedWithUsage) {
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
         EXPECT_NE(result.output.find("usage: toyeggs"), std::string::npos);
     }
+}
+
+TEST(HeadlessRun, MalformedInputScriptIsReportedWithItsLineAndNothingRuns) {
+    std::string path = ::testing::TempDir() + "bad-input.txt";
+    FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("0.1 down -1 10 10\n0.2 prss -1 10 10\n", file);
+    std::fclose(file);
+    auto result = RunChild(TOYEGGS_BINARY, {"--headless", "--frames", "5", "--input", path});
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find("bad-input.txt:2:"), std::string::npos) << result.output;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/AppServices.h"
+#include "engine/assets/AssetSystem.h"
 
 #include <cmath>
 #include <cstdio>
@@ -47,6 +48,8 @@ int App::Run(const CommandLine& commandLine) {
     Application::RunStartupHooks();
     Scene scene;
     FrameLoop loop(scene);
+    // Headless runs must not depend on how fast the worker reads files.
+    scene.System<AssetSystem>().SetLockstep(commandLine.headless);
     if (!commandLine.inputScript.empty() && !InputScript::Install(scene, commandLine.inputScript)) return 2;
     if (!scene.LoadSceneNow(0)) return 1;
     long long budget = HeadlessFrameBudget(commandLine);

@@ -1,15 +1,20 @@
 #include "engine/app/App.h"
 
 #include "engine/app/AppServices.h"
+#include "engine/app/GraphicsDevice.h"
+#include "engine/app/TextureAssets.h"
 #include "engine/assets/AssetSystem.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/FrameLoop.h"
 
 namespace engine {
@@ -19,6 +24,29 @@ long long HeadlessFrameBudget(const CommandLine& commandLine) {
     if (commandLine.frames) return *commandLine.frames;
     if (commandLine.seconds) return static_cast<long long>(std::ceil(*commandLine.seconds / App::kHeadlessFrameSeconds - 1e-9));
     return -1;
+}
+
+// Real frame times from the wall clock, paced to the target frame rate where vsync does not
+// already hold it there.
+void RunWindowed(FrameLoop& loop, Window& window) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto next = last;
+    while (!Application::quitRequested()) {
+        window.PollEvents();
+        if (Application::quitRequested()) break;
+        auto now = Clock::now();
+        loop.RunFrame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        window.SwapBuffers();
+        int rate = Application::targetFrameRate();
+        if (rate <= 0) continue;
+        auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        next += period;
+        auto after = Clock::now();
+        if (next > after) std::this_thread::sleep_until(next);
+        else if (after - next > period) next = after; // fell behind: do not try to catch up
+    }
 }
 
 } // namespace
@@ -39,23 +67,45 @@ int App::Run(int argc, char** argv) {
 }
 
 int App::Run(const CommandLine& commandLine) {
-    if (!commandLine.headless) {
-        Log::Error("This build runs headless only; pass --headless");
-        return 2;
-    }
     Application::ResetQuit();
     AppServices services(commandLine);
+    // Windows and screenshots draw with OpenGL; other headless runs keep the null renderer.
+    // Declared before the scene, so the scene lets go of its GPU resources first.
+    std::unique_ptr<GraphicsDevice> graphics;
+    if (!commandLine.headless || !commandLine.screenshot.empty()) {
+        WindowOptions options;
+        options.offscreen = commandLine.headless;
+        options.vsync = !commandLine.headless;
+        std::string error;
+        graphics = GraphicsDevice::Open(options, error);
+        if (!graphics) {
+            Log::Error("Cannot draw the game: " + error);
+            return 3;
+        }
+    }
+    RegisterTextureAssets();
     Application::RunStartupHooks();
     Scene scene;
     FrameLoop loop(scene);
+    // With a renderer every frame is drawn, a scene without cameras included.
+    if (graphics) scene.System<RenderSystem>();
     // Headless runs must not depend on how fast the worker reads files.
     scene.System<AssetSystem>().SetLockstep(commandLine.headless);
     if (!commandLine.inputScript.empty() && !InputScript::Install(scene, commandLine.inputScript)) return 2;
     if (!scene.LoadSceneNow(0)) return 1;
+    if (!commandLine.headless) {
+        RunWindowed(loop, graphics->window());
+        return 0;
+    }
     long long budget = HeadlessFrameBudget(commandLine);
-    for (long long frame = 0; (budget < 0 || frame < budget) && !Application::quitRequested(); ++frame)
-        loop.RunFrame(kHeadlessFrameSeconds);
-    return 0;
+    long long frame = 0;
+    for (; (budget < 0 || frame < budget) && !Application::quitRequested(); ++frame) loop.RunFrame(kHeadlessFrameSeconds);
+    if (commandLine.screenshot.empty()) return 0;
+    if (frame == 0) {
+        Log::Error("Screenshot " + commandLine.screenshot + ": no frame was drawn");
+        return 1;
+    }
+    return graphics->WriteScreenshot(commandLine.screenshot) ? 0 : 1;
 }
 
 } // namespace engine

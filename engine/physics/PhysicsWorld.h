@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/math/Vector3.h"
+
+class btDbvtBroadphase;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+
+namespace engine {
+
+class Collider;
+class Joint;
+class PhysicsQueries;
+class Rigidbody;
+class Transform;
+class TriggerTracker;
+
+// The scene's Bullet world. Components register themselves; the world mirrors them lazily:
+// before each step and each query it brings Bullet up to date with whatever changed (new
+// colliders and bodies, shapes, layers, and poses moved by code, found through
+// Transform::changeCount()). Each fixed step is one Bullet step of exactly that length, after
+// which dynamic bodies write their poses back and trigger contacts are reported.
+class PhysicsWorld final : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void FixedStep(float deltaTime) override;
+    // Mirrors everything changed since the last sync; queries call it themselves.
+    void SyncTransforms();
+    void SetGravity(Vector3 gravity);
+    PhysicsQueries& queries() { return *queries_; }
+
+    // The nearest Rigidbody in the world on the object of `transform` or above it.
+    static Rigidbody* NearestBody(const Transform& transform);
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class Joint;
+    friend class PhysicsQueries;
+    friend class TriggerTracker;
+
+    // Component notifications.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void ShapeChanged(Collider& collider);
+    void LayerChanged(Collider& collider);
+    void TriggerChanged(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void MotionChanged(Rigidbody& body);
+    // Rebuilds what is pending and mirrors this body's pose, before a body call.
+    void PrepareBody(Rigidbody& body);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+    void JointChanged(Joint& joint);
+
+    // Mirrors everything but the broadphase boxes of moving bodies, which a step renews anyway.
+    void MirrorScene();
+
+    // Rebuilding what changed.
+    void Enqueue(Collider& collider);
+    void Enqueue(Rigidbody& body);
+    void Enqueue(Joint& joint);
+    void ProcessQueue();
+    void Bind(Collider& collider);
+    void Detach(Collider& collider);
+    void ReleaseShapeFromBody(Rigidbody& body, Collider& collider);
+    bool RebuildShape(Collider& collider, Vector3 scale);
+    void PlaceStatic(Collider& collider);
+    void RemoveStatic(Collider& collider);
+    void RebuildBody(Rigidbody& body);
+    void MeasureParts(Rigidbody& body);
+    btCollisionShape& AssembleShape(Rigidbody& body);
+    void ApplyMotion(Rigidbody& body);
+    void ApplyFilter(btCollisionObject& object, uint32_t group, uint32_t mask);
+    void Refresh(btCollisionObject& object);
+    static void BodyFilter(const Rigidbody& body, uint32_t& group, uint32_t& mask);
+    void ApplyBodyFilter(Rigidbody& body);
+    void WarnIfConcave(Rigidbody& body);
+    void RetireCompound(Rigidbody& body);
+    void RefilterAll();
+    void RebuildJoint(Joint& joint);
+    void DropConstraint(Joint& joint);
+    void DropJointsOf(const Rigidbody& body);
+
+    // Mirroring poses.
+    bool AncestryUnchanged(const Collider& collider) const;
+    void SyncBodyPose(Rigidbody& body);
+    void SyncColliderPose(Collider& collider);
+    void ApplyMoveTargets();
+    // Kinematic bodies wake when led and sleep through steps in which nothing led them, so
+    // Bullet does not renew their boxes (and reshuffle its tree) every step.
+    void WakeKinematic(Rigidbody& body);
+    void RestIdleKinematicBodies();
+    void WriteBackBodies();
+    void BreakJoints();
+    void RefreshAabbs();
+
+    template <typename T>
+    static void List(std::vector<T*>& list, T& item);
+    template <typename T>
+    static void Unlist(std::vector<T*>& list, T& item);
+    template <typename T>
+    static void Enqueue(std::vector<T*>& queue, T& item);
+    template <typename T>
+    static void Dequeue(std::vector<T*>& queue, T& item);
+
+    std::unique_ptr<btCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<PhysicsQueries> queries_;
+    std::unique_ptr<TriggerTracker> triggers_;
+
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Joint*> joints_;
+    std::vector<Collider*> colliderQueue_, collidersInProcess_;
+    std::vector<Rigidbody*> bodyQueue_, bodiesInProcess_;
+    std::vector<Joint*> jointQueue_, jointsInProcess_;
+    // Shapes replaced while Bullet may still point at them; freed once the queue is through.
+    std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
+
+    unsigned long long syncedChangeCount_ = ~0ull;
+    unsigned matrixVersion_ = 0;
+    bool aabbsStale_ = false;
+    // Objects that entered the world since the broadphase tree was last tidied.
+    int arrivals_ = 0;
+};
+
+} // namespace engine

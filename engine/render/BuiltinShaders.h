@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Shader;
+
+// The engine's own shaders, found by name:
+// - "Toon": soft two-tone shading for vinyl-toy looks. _BaseColor, _MainTex, _ShadowColor (the
+//   tint of the unlit side), _LightRamp (x: where light turns to shadow on a 0-1 wrap of the
+//   light angle, y: softness of the turn), _SpecularColor (alpha: strength) and _Gloss, _RimColor
+//   (alpha: strength) and _RimPower, _Emission, and an inverted-hull outline pass of
+//   _OutlineWidth pixels at 960 pixels of height in _OutlineColor (none at width 0). Keyword
+//   _VERTEX_COLORS multiplies the base colour by the mesh colours.
+// - "Unlit/Transparent": _Color x _MainTex x vertex colour, alpha blended (particles, trails,
+//   lines); "Sprites/Default" is the same for sprites; "Particles/Additive" adds instead.
+// - "Unlit/VertexColor": opaque vertex colour x _Color.
+class BuiltinShaders {
+public:
+    static std::vector<std::shared_ptr<Shader>> Create();
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+
+class Camera;
+class RenderContext;
+
+// Where in a camera's frame a custom pass runs.
+enum class RenderPassEvent { BeforeRenderingOpaques, AfterRenderingOpaques, AfterRenderingTransparents };
+
+// A custom step in every camera's frame (a depth pre-pass, an overlay). Added with
+// RenderSystem::AddPass; the adder keeps it alive until it removes it.
+class IRenderPass {
+public:
+    virtual ~IRenderPass() = default;
+    virtual RenderPassEvent renderPassEvent() const = 0;
+    virtual void Execute(RenderContext& context, const Camera& camera) = 0;
+};
+
+} // namespace engine

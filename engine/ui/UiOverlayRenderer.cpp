@@ -1,0 +1,161 @@
+#include "engine/ui/UiOverlayRenderer.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+const char* kVertex = R"(
+out vec2 v_UV;
+out vec4 v_Color;
+void main() {
+    v_UV = in_UV0.xy;
+    v_Color = in_Color;
+    gl_Position = engine_MatrixVP * engine_ObjectToWorld * vec4(in_Position, 1.0);
+}
+)";
+
+// gl_FragCoord is in the screen's pixels from the bottom left, as UI positions are.
+const char* kFragment = R"(
+in vec2 v_UV;
+in vec4 v_Color;
+void main() {
+    vec2 p = gl_FragCoord.xy;
+    if (p.x < _ClipRect.x || p.y < _ClipRect.y || p.x > _ClipRect.z || p.y > _ClipRect.w) discard;
+    fragColor = texture(_MainTex, v_UV) * v_Color;
+}
+)";
+
+constexpr float kNoClip = 1e9f;
+
+const int kMainTex = PropertyId::Of("_MainTex");
+const int kClipRect = PropertyId::Of("_ClipRect");
+
+// What a command's material reads besides its own values.
+void ApplyCommand(Material& material, const UiDrawCommand& command) {
+    material.SetTexture(kMainTex, command.texture);
+    const Rect& clip = command.clipRect;
+    material.SetVector(kClipRect, command.clipped ? Vector4(clip.xMin(), clip.yMin(), clip.xMax(), clip.yMax())
+                                                  : Vector4(-kNoClip, -kNoClip, kNoClip, kNoClip));
+}
+
+} // namespace
+
+const std::shared_ptr<Shader>& UiOverlayRenderer::DefaultShader() {
+    static const std::shared_ptr<Shader> shader = [] {
+        auto made = std::make_shared<Shader>("UI/Default");
+        made->AddTexture("_MainTex").AddVector("_ClipRect", {-kNoClip, -kNoClip, kNoClip, kNoClip});
+        made->SetRenderQueue(RenderQueue::Overlay);
+        RenderState state;
+        state.cull = CullMode::Off;
+        state.depthWrite = false;
+        state.depthTest = CompareFunction::Always;
+        state.blend = BlendMode::Alpha;
+        made->AddPass({"UI", kVertex, kFragment, state, -1});
+        Shader::Register(made);
+        return made;
+    }();
+    return shader;
+}
+
+const std::shared_ptr<Material>& UiOverlayRenderer::DefaultMaterial() {
+    static const auto material = std::make_shared<Material>(DefaultShader(), "UI/Default");
+    return material;
+}
+
+void UiOverlayRenderer::Render() {
+    RenderBackend& backend = RenderBackend::Current();
+    UiSystem* ui = Scene::Current().FindSystem<UiSystem>();
+    if (!backend.wantsFrames() || !ui) return;
+    ui->UpdateCanvases();
+    // The render system began the frame and drew the cameras; without one the screen is ours.
+    bool ownFrame = Scene::Current().FindSystem<RenderSystem>() == nullptr;
+    int width = Screen::width(), height = Screen::height();
+    if (ownFrame) {
+        backend.BeginFrame(width, height);
+        backend.SetRenderTarget(nullptr);
+        backend.Clear(true, true, Color::black());
+    }
+    backend.SetRenderTarget(nullptr);
+    ViewUniforms view;
+    view.projection = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
+    view.viewProjection = view.projection;
+    view.targetWidth = width;
+    view.targetHeight = height;
+    backend.SetView(view);
+
+    for (auto& [canvas, draw] : draws_) draw.used = false;
+    for (Canvas* canvas : ui->canvases()) {
+        CanvasDraw& draw = draws_[canvas];
+        draw.used = true;
+        if (draw.builtAt != ui->batchCount()) {
+            Rebuild(canvas->drawList(), draw);
+            draw.builtAt = ui->batchCount();
+        }
+        Draw(canvas->drawList(), draw);
+    }
+    std::erase_if(draws_, [](const auto& entry) { return !entry.second.used; });
+    backend.EndFrame();
+}
+
+void UiOverlayRenderer::Rebuild(const UiDrawList& list, CanvasDraw& draw) {
+    positions_.clear();
+    uvs_.clear();
+    colors_.clear();
+    for (const UiVertex& v : list.vertices()) {
+        positions_.push_back({v.position.x, v.position.y, 0});
+        uvs_.push_back(v.uv);
+        colors_.push_back(v.color);
+    }
+    Mesh& mesh = draw.mesh;
+    mesh.Clear();
+    mesh.MarkDynamic();
+    mesh.SetVertices(positions_, false);
+    mesh.SetUVs(0, uvs_);
+    mesh.SetColors(colors_);
+    const auto& commands = list.commands();
+    mesh.SetSubMeshCount(static_cast<int>(commands.size()));
+    draw.materials.resize(commands.size());
+    draw.sources.resize(commands.size(), nullptr);
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const UiDrawCommand& command = commands[i];
+        indices_.assign(list.indices().begin() + command.firstIndex,
+                        list.indices().begin() + command.firstIndex + command.indexCount);
+        mesh.SetTriangles(indices_, static_cast<int>(i), false);
+        const Material* source = command.material ? command.material : DefaultMaterial().get();
+        if (!draw.materials[i] || draw.sources[i] != source) {
+            draw.materials[i] = std::make_shared<Material>(*source);
+            draw.sources[i] = source;
+        }
+        ApplyCommand(*draw.materials[i], command);
+    }
+}
+
+void UiOverlayRenderer::Draw(const UiDrawList& list, CanvasDraw& draw) {
+    RenderBackend& backend = RenderBackend::Current();
+    const auto& commands = list.commands();
+    for (size_t i = 0; i < commands.size() && i < draw.materials.size(); ++i) {
+        Material& material = *draw.materials[i];
+        // A graphic's own material may have changed since; the clip and texture stay ours.
+        if (draw.sources[i] != DefaultMaterial().get()) {
+            material.CopyPropertiesFromMaterial(*draw.sources[i]);
+            ApplyCommand(material, commands[i]);
+        }
+        DrawCommand command;
+        command.mesh = &draw.mesh;
+        command.subMesh = static_cast<int>(i);
+        command.material = &material;
+        command.receiveShadows = false;
+        backend.Draw(command);
+    }
+}
+
+} // namespace engine

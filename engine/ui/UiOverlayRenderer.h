@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Canvas;
+class Material;
+class Shader;
+class UiDrawList;
+
+// Draws the canvases' draw lists on the screen after the render system has drawn the cameras:
+// textured, vertex-coloured and alpha-blended in screen pixels, each command clipped to its
+// rectangle by the "UI/Default" shader (it discards what falls outside). Each canvas keeps a
+// mesh with one sub-mesh per command, rebuilt only when the UI system rebuilt the lists.
+// Nothing is done while the render backend asks for no frames (headless runs).
+class UiOverlayRenderer final : public EngineSystem {
+public:
+    // Right after the render system (1000).
+    int order() const override { return 1100; }
+    void Render() override;
+
+    // The shader graphics draw with unless they have a material of their own; it reads
+    // _MainTex and _ClipRect (x0, y0, x1, y1 in screen pixels).
+    static const std::shared_ptr<Shader>& DefaultShader();
+    static const std::shared_ptr<Material>& DefaultMaterial();
+
+private:
+    struct CanvasDraw {
+        Mesh mesh{"UI canvas"};
+        std::vector<std::shared_ptr<Material>> materials;
+        std::vector<const Material*> sources;
+        uint64_t builtAt = 0;
+        bool used = false;
+    };
+
+    void Rebuild(const UiDrawList& list, CanvasDraw& draw);
+    void Draw(const UiDrawList& list, CanvasDraw& draw);
+
+    std::unordered_map<const Canvas*, CanvasDraw> draws_;
+    std::vector<Vector3> positions_;
+    std::vector<Vector2> uvs_;
+    std::vector<Color> colors_;
+    std::vector<int> indices_;
+};
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasLayout.h"
+#include "engine/ui/CanvasTraversal.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiChanges.h"
+#include "engine/ui/UiOverlayRenderer.h"
+
+namespace engine {
+
+UiSystem::UiSystem() : dispatcher_(*this) {
+    // The input system has a lower order, so it is destroyed after this and outlives the router.
+    input_ = &Scene::Current().System<InputSystem>();
+    input_->AddRouter(this);
+    ApplyDragThreshold();
+    Scene::Current().System<UiOverlayRenderer>();
+}
+
+UiSystem::~UiSystem() { input_->RemoveRouter(this); }
+
+// A window may report its dpi late, so it is read every frame.
+void UiSystem::BeforeFrame() { ApplyDragThreshold(); }
+
+void UiSystem::ApplyDragThreshold() { input_->SetDragThreshold(kDragThresholdAt96Dpi * Screen::dpi() / 96); }
+
+void UiSystem::Render() { UpdateCanvases(); }
+
+bool UiSystem::Route(PointerEventType type, PointerEventData& data) {
+    UpdateLayout();
+    return dispatcher_.Route(type, data);
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
+    canvases_.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
+
+const std::vector<Canvas*>& UiSystem::canvases() {
+    // Sorting orders and nesting can change at any time; the list is short.
+    ordered_.clear();
+    for (Canvas* canvas : canvases_)
+        if (canvas->isRootCanvas()) ordered_.push_back(canvas);
+    std::stable_sort(ordered_.begin(), ordered_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return ordered_;
+}
+
+uint64_t UiSystem::Poses() {
+    if (posesAt_ == Transform::changeCount()) return poses_;
+    uint64_t poses = 0;
+    for (Canvas* canvas : canvases()) poses = poses * 31 + CanvasTraversal::PoseSignature(*canvas);
+    poses_ = poses;
+    posesAt_ = Transform::changeCount();
+    return poses;
+}
+
+UiSystem::ChangeKey UiSystem::CurrentKey() {
+    // Activity changes do not move the transform count, so the digest is taken afresh.
+    posesAt_ = ~0ull;
+    return {UiChanges::count(), Transform::changeCount(), Poses(), Screen::width(), Screen::height(), canvases_.size()};
+}
+
+bool UiSystem::Unchanged(ChangeKey& key) {
+    if (key.ui != UiChanges::count() || key.screenWidth != Screen::width() || key.screenHeight != Screen::height() ||
+        key.canvases != canvases_.size())
+        return false;
+    if (key.transforms == Transform::changeCount()) return true;
+    if (key.poses != Poses()) return false;
+    key.transforms = Transform::changeCount();
+    return true;
+}
+
+void UiSystem::LayOutAll() {
+    Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    for (Canvas* canvas : canvases()) CanvasLayout::LayOut(*canvas, screen);
+    // The layout's own writes are part of the state it settled.
+    laidOut_ = CurrentKey();
+    layoutValid_ = true;
+}
+
+void UiSystem::BatchAll() {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        uint64_t resets = Font::resetCount();
+        for (Canvas* canvas : canvases()) CanvasLayout::Batch(*canvas, scratch_);
+        // A glyph atlas that was cleared halfway leaves the earlier text pointing at nothing.
+        if (Font::resetCount() == resets) break;
+    }
+    ++batchCount_;
+    // Batching moves nothing, so the layout's key usually still holds.
+    batched_ = laidOut_;
+    if (!Unchanged(batched_)) batched_ = CurrentKey();
+    batchValid_ = true;
+}
+
+void UiSystem::UpdateLayout() {
+    if (!layoutValid_ || !Unchanged(laidOut_)) LayOutAll();
+}
+
+void UiSystem::UpdateCanvases() {
+    UpdateLayout();
+    if (!batchValid_ || !Unchanged(batched_)) BatchAll();
+}
+
+void UiSystem::ForceUpdateCanvases() {
+    LayOutAll();
+    BatchAll();
+}
+
+void UiSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+    const auto& ordered = canvases();
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+        auto* raycaster = (*it)->GetComponent<GraphicRaycaster>();
+        if (raycaster && raycaster->isActiveAndEnabled()) raycaster->Raycast(screenPoint, results);
+    }
+}
+
+void UiSystem::SetFocusedInputField(InputField* field) { focused_ = field; }
+
+void UiSystem::HandleTextInput(const std::string& text) {
+    InputField* field = focused_.get();
+    if (field && field->isActiveAndEnabled()) field->InsertText(text);
+}
+
+} // namespace engine

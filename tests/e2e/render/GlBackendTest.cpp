@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/GraphicsDevice.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DepthPrepass.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderCollection.h"
+#include "engine/render/Texture2D.h"
+#include "tests/support/World.h"
+
+namespace engine {
+namespace {
+
+// Drawing for real, offscreen on the machine's OpenGL (llvmpipe without a GPU).
+class GlBackendTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WindowOptions options;
+        options.offscreen = true;
+        options.width = 64;
+        options.height = 64;
+        options.multisamples = 0;
+        device_ = GraphicsDevice::Open(options, openError_).release();
+    }
+    static void TearDownTestSuite() {
+        delete device_;
+        device_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 offscreen: " << openError_;
+        world = std::make_unique<engine::testing::World>();
+        target = std::make_shared<RenderTexture>(32, 32, 24, true, "test target");
+        GameObject& eye = GameObject::Create("camera");
+        eye.transform().SetPosition({0, 0, -5});
+        camera = &eye.AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(1);
+        camera->SetTargetTexture(target);
+        camera->SetBackgroundColor(Color::blue());
+    }
+
+    void TearDown() override { world.reset(); }
+
+    // A square from (x0, y0) to (x1, y1) facing the camera.
+    static std::shared_ptr<Mesh> Square(float x0, float y0, float x1, float y1) {
+        auto mesh = std::make_shared<Mesh>("square");
+        mesh->SetVertices({{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}});
+        mesh->SetUVs(0, std::vector<Vector2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+        return mesh;
+    }
+
+    MeshRenderer& Place(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, float z = 0, int layer = 0) {
+        GameObject& object = GameObject::Create("square");
+        object.transform().SetPosition({0, 0, z});
+        object.SetLayer(layer);
+        object.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetSharedMaterial(std::move(material));
+        return renderer;
+    }
+
+    // A frame, then the target's pixels.
+    ImageData Frame() {
+        world->Step();
+        GlRenderBackend& backend = device_->backend();
+        backend.SetRenderTarget(target.get());
+        ImageData image;
+        EXPECT_TRUE(backend.ReadPixels(image)) << image.error;
+        backend.SetRenderTarget(nullptr);
+        return image;
+    }
+
+    static Color At(const ImageData& image, int x, int y) {
+        const uint8_t* p = image.pixels.data() + (static_cast<size_t>(y) * image.width + x) * 4;
+        return Color::FromBytes(p[0], p[1], p[2], p[3]);
+    }
+
+    static inline GraphicsDevice* device_ = nullptr;
+    static inline std::string openError_;
+    std::unique_ptr<engine::testing::World> world;
+    std::shared_ptr<RenderTexture> target;
+    Camera* camera = nullptr;
+};
+
+TEST_F(GlBackendTest, ACameraDrawsIntoItsTargetAndFollowsMaterialAndMeshChanges) {
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/VertexColor"), "plain");
+    material->SetColor("_Color", Color::red());
+    auto mesh = Square(-0.5f, -0.5f, 0.5f, 0.5f);
+    Place(mesh, material);
+
+    ImageData image = Frame();
+    ASSERT_EQ(image.width, 32);
+    EXPECT_EQ(At(image, 16, 16), Color::red()) << "a mesh without colours reads white";
+    EXPECT_EQ(At(image, 1, 1), Color::blue());
+
+    material->SetColor("_Color", Color::green());
+    EXPECT_EQ(At(Frame(), 16, 16), Color::green());
+
+    mesh->Clear();
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {0, 1, 0}, {0, -1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    image = Frame();
+    EXPECT_EQ(At(image, 4, 16), Color::green());
+    EXPECT_EQ(At(image, 28, 16), Color::blue()) << "the rebuilt mesh covers only the left half";
+    EXPECT_TRUE(world->log().empty()) << world->log().front().text;
+}
+
+TEST_F(GlBackendTest, TexturePixelZeroLandsAtTheBottomLeft) {
+    auto texture = std::make_shared<Texture2D>(2, 2, "quadrants");
+    texture->SetPixel(0, 0, Color::red());
+    texture->SetPixel(1, 0, Color::green());
+    texture->SetPixel(0, 1, Color::blue());
+    texture->SetPixel(1, 1, Color::white());
+    texture->SetFilterMode(FilterMode::Point);
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Transparent"), "textured");
+    material->SetTexture("_MainTex", texture);
+    Place(Square(-1, -1, 1, 1), material);
+
+    ImageData image = Frame();
+    EXPECT_EQ(At(image, 4, 4), Color::red());
+    EXPECT_EQ(At(image, 28, 4), Color::green());
+    EXPECT_EQ(At(image, 4, 28), Color::blue());
+    EXPECT_EQ(At(image, 28, 28), Color::white());
+
+    texture->SetPixel(0, 0, Color::black());
+    texture->Apply();
+    EXPECT_EQ(At(Frame(), 4, 4), Color::black()) << "applied pixels reach the GPU";
+}
+
+std::shared_ptr<Shader> Broken() {
+    auto shader = std::make_shared<Shader>("Test/Broken");
+    shader->AddColor("_Color", Color::white());
+    shader->AddPass({"Main", "void main() { gl_Position = vec4(in_Position, 1.0); }",
+                     "void main() { fragColor = _Color * undefinedThing; }", {}, -1});
+    return shader;
+}
+
+TEST_F(GlBackendTest, AShaderThatDoesNotBuildIsReportedOnceByNameAndItsDrawsSkipped) {
+    Place(Square(-1, -1, 1, 1), std::make_shared<Material>(Broken(), "broken"));
+    ImageData image = Frame();
+    Frame();
+    EXPECT_EQ(world->CountLog(LogLevel::Error, "Shader 'Test/Broken' pass 'Main' []: fragment stage failed"), 1);
+    EXPECT_TRUE(world->HasLog(LogLevel::Error, "undefinedThing"));
+    EXPECT_EQ(At(image, 16, 16), Color::blue()) << "nothing drawn, the frame goes on";
+}
+
+TEST_F(GlBackendTest, WarmingUpBuildsEveryVariantAndNamesTheOnesThatFail) {
+    ShaderCollection collection;
+    collection.Add(Shader::Find("Toon"));
+    collection.Add(Broken());
+    collection.Add(Shader::Find("Toon"), {"_VERTEX_COLORS"});
+    EXPECT_EQ(collection.WarmUp(), 2);
+    EXPECT_TRUE(collection.isWarmedUp());
+    EXPECT_TRUE(world->HasLog(LogLevel::Info, "Shader warm-up: 'Toon' [] ready"));
+    EXPECT_TRUE(world->HasLog(LogLevel::Info, "Shader warm-up: 'Toon' [_VERTEX_COLORS] ready"));
+    EXPECT_TRUE(world->HasLog(LogLevel::Error, "Shader warm-up: 'Test/Broken' [] failed"));
+}
+
+// A full-view square reads the pre-pass depth back as grey: the masked square's depth where
+// it stands, the cleared far depth elsewhere.
+TEST_F(GlBackendTest, TheDepthPrepassWritesTheMaskedLayersDepthIntoItsGlobalTexture) {
+    auto reader = std::make_shared<Shader>("Test/ShowDepth");
+    reader->AddGlobal("_CustomCameraDepthTexture", PropertyValue::FromTexture(nullptr));
+    reader->AddPass({"Main",
+                     "void main() { gl_Position = engine_MatrixVP * engine_ObjectToWorld * vec4(in_Position, 1.0); }",
+                     "void main() { fragColor = vec4(vec3(texture(_CustomCameraDepthTexture, gl_FragCoord.xy * "
+                     "engine_ScreenParams.zw).r), 1.0); }",
+                     {}, -1});
+    int masked = 8;
+    DepthPrepass prepass(1u << masked, "_CustomCameraDepthTexture");
+    RenderSystem::AddPass(&prepass);
+    Place(Square(-1, -1, 0, 1), std::make_shared<Material>(Shader::Find("Unlit/VertexColor")), 0, masked);
+    Place(Square(0, -1, 1, 1), std::make_shared<Material>(Shader::Find("Unlit/VertexColor")), 0);
+    Place(Square(-1, -1, 1, 1), std::make_shared<Material>(reader, "reader"), -1);
+    ImageData image = Frame();
+    RenderSystem::RemovePass(&prepass);
+
+    ASSERT_NE(prepass.texture(), nullptr);
+    EXPECT_EQ(prepass.texture()->width(), 32);
+    float left = At(image, 8, 16).r, right = At(image, 24, 16).r;
+    EXPECT_LT(left, 0.9f) << "the masked square's depth";
+    EXPECT_GT(left, 0.0f);
+    EXPECT_EQ(right, 1.0f) << "the unmasked square is not in the pre-pass";
+}
+
+} // namespace
+} // namespace engine

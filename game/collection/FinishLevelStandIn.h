@@ -1,0 +1,5 @@
+#pragma once
+
+// What the finish commands do until the finish flow exists: count the level as finished
+// (the level counter and the global level both go up by one) and start the next one.
+void FinishLevelStandIn();

@@ -1,0 +1,3 @@
+#include "game/collection/ShelvesContainer.h"
+
+void ShelvesContainer::Hide() { gameObject().SetActive(false); }

@@ -1,0 +1,47 @@
+#include "tests/game/support/GameTest.h"
+
+#include <fstream>
+
+#include "engine/storage/DataPaths.h"
+#include "game/core/LaunchLevelCommand.h"
+#include "game/core/Runtime.h"
+#include "game/interface/PublisherSettings.h"
+#include "game/interface/QvManager.h"
+#include "tests/game/support/TestPhase.h"
+
+namespace gametest {
+
+GameTest::GameTest() : store(std::make_unique<engine::PreferenceStore>(data.path() / "prefs.json")) {
+    engine::PreferenceStore::SetCurrent(store.get());
+    engine::DataPaths::SetPersistentDataPath(data.path());
+    engine::DataPaths::SetReadOnlyDataPath(TOYEGGS_CONTENT_DATA);
+    Runtime::isFirstLaunch = true;
+    LaunchLevelCommand::isFirstLaunchDetected = false;
+    MoravelInternal::QvManager::Instance().Configure(PublisherSettings());
+    TestPhase::Journal().clear();
+    TestPhase::Observer() = nullptr;
+}
+
+GameTest::~GameTest() {
+    TestPhase::Observer() = nullptr;
+    engine::DataPaths::SetPersistentDataPath({});
+    engine::DataPaths::SetReadOnlyDataPath({});
+}
+
+std::string GameTest::Stored(const std::string& key) const { return engine::PreferenceStore::Current().GetString(key); }
+
+std::vector<nlohmann::json> GameTest::AnalyticsLines() const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(data.path() / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+int GameTest::CountAnalytics(const std::string& event) const {
+    int count = 0;
+    for (const auto& line : AnalyticsLines())
+        if (line.value("event", "") == event) ++count;
+    return count;
+}
+
+} // namespace gametest

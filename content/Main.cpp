@@ -1,7 +1,10 @@
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
+#include "game/interface/MoravelApp.h"
 
 int main(int argc, char** argv) {
     engine::Scene::RegisterScene(0, [] {});
-    return engine::App::Run(argc, argv);
+    return engine::App::Run(argc, argv, [](const engine::CommandLine& commandLine) {
+        if (!commandLine.configFile.empty()) MoravelApp::SetConfigFile(commandLine.configFile);
+    });
 }

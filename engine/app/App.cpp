@@ -1,21 +1,26 @@
 #include "engine/app/App.h"
 
-#include "engine/app/AppServices.h"
-#include "engine/app/GraphicsDevice.h"
-#include "engine/app/TextureAssets.h"
-#include "engine/assets/AssetSystem.h"
+#include <SDL.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <thread>
 
+#include "engine/app/AppServices.h"
+#include "engine/app/DebugConsole.h"
+#include "engine/app/EngineAssetLoaders.h"
+#include "engine/app/GraphicsDevice.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -26,9 +31,43 @@ long long HeadlessFrameBudget(const CommandLine& commandLine) {
     return -1;
 }
 
+// Mouse positions come in window points; the game works in drawable pixels.
+SDL_Event InDrawablePixels(SDL_Event event, float pixelScale) {
+    auto scale = [pixelScale](Sint32& value) { value = static_cast<Sint32>(std::lround(value * pixelScale)); };
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        scale(event.motion.x);
+        scale(event.motion.y);
+        scale(event.motion.xrel);
+        scale(event.motion.yrel);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        scale(event.button.x);
+        scale(event.button.y);
+        break;
+    default: break;
+    }
+    return event;
+}
+
+// The console takes what lands on it while shown; typed text goes to the UI; the rest is input.
+void RouteWindowEvent(Scene& scene, const Window& window, const SDL_Event& event) {
+    SDL_Event scaled = InDrawablePixels(event, window.pixelScale());
+    if (DebugConsole::Instance().ProcessEvent(scaled)) return;
+    if (event.type == SDL_TEXTINPUT) {
+        if (auto* ui = scene.FindSystem<UiSystem>()) ui->HandleTextInput(event.text.text);
+        return;
+    }
+    scene.System<InputSystem>().HandleSdlEvent(scaled);
+}
+
 // Real frame times from the wall clock, paced to the target frame rate where vsync does not
 // already hold it there.
-void RunWindowed(FrameLoop& loop, Window& window) {
+void RunWindowed(Scene& scene, FrameLoop& loop, Window& window) {
+    DebugConsole& console = DebugConsole::Instance();
+    console.InitGraphics(window.handle(), SDL_GL_GetCurrentContext());
+    int listener = window.AddEventListener([&](const SDL_Event& event) { RouteWindowEvent(scene, window, event); });
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto next = last;
@@ -38,6 +77,7 @@ void RunWindowed(FrameLoop& loop, Window& window) {
         auto now = Clock::now();
         loop.RunFrame(std::chrono::duration<double>(now - last).count());
         last = now;
+        console.DrawOverlay();
         window.SwapBuffers();
         int rate = Application::targetFrameRate();
         if (rate <= 0) continue;
@@ -47,11 +87,13 @@ void RunWindowed(FrameLoop& loop, Window& window) {
         if (next > after) std::this_thread::sleep_until(next);
         else if (after - next > period) next = after; // fell behind: do not try to catch up
     }
+    window.RemoveEventListener(listener);
+    console.ShutdownGraphics();
 }
 
 } // namespace
 
-int App::Run(int argc, char** argv) {
+int App::Run(int argc, char** argv, const std::function<void(const CommandLine&)>& configure) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
     CommandLine commandLine = CommandLine::Parse(arguments, error);
@@ -63,6 +105,7 @@ int App::Run(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    if (configure) configure(commandLine);
     return Run(commandLine);
 }
 
@@ -83,7 +126,9 @@ int App::Run(const CommandLine& commandLine) {
             return 3;
         }
     }
-    RegisterTextureAssets();
+    RegisterEngineAssetLoaders();
+    // Headless runs keep the silent backend, so they stay deterministic.
+    AudioSystem::SetDefaultBackend(commandLine.headless ? AudioBackendKind::Null : AudioBackendKind::OpenAL);
     Application::RunStartupHooks();
     Scene scene;
     FrameLoop loop(scene);
@@ -94,7 +139,7 @@ int App::Run(const CommandLine& commandLine) {
     if (!commandLine.inputScript.empty() && !InputScript::Install(scene, commandLine.inputScript)) return 2;
     if (!scene.LoadSceneNow(0)) return 1;
     if (!commandLine.headless) {
-        RunWindowed(loop, graphics->window());
+        RunWindowed(scene, loop, graphics->window());
         return 0;
     }
     long long budget = HeadlessFrameBudget(commandLine);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace engine {
 // done, 1 the scene or the screenshot failed, 2 bad options or input, 3 no OpenGL 3.3.
 class App {
 public:
-    static int Run(int argc, char** argv);
+    // `configure` sees the parsed command line before anything starts.
+    static int Run(int argc, char** argv, const std::function<void(const CommandLine&)>& configure = {});
     static int Run(const CommandLine& commandLine);
 
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;

@@ -53,6 +53,8 @@ Scene::~Scene() {
     objects_.clear();
     tweens_.reset();
     sequences_.reset();
+    // Systems going away find no others.
+    systemsByType_.clear();
     while (!systems_.empty()) systems_.pop_back();
     current_ = nullptr;
 }

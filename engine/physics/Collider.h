@@ -7,7 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/WorldPose.h"
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 class btCollisionObject;
 class btCollisionShape;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/math/Matrix4x4.h"
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 

@@ -99,6 +99,7 @@ void RenderSystem::RenderCameras() {
     }
     for (Camera* camera : cameraOrder_) RenderCamera(*camera);
     backend.SetRenderTarget(nullptr);
+    if (overlay_) overlay_();
     backend.EndFrame();
 }
 

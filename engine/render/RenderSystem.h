@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -34,6 +35,9 @@ public:
     // Passes run for every camera of every scene until removed.
     static void AddPass(IRenderPass* pass);
     static void RemovePass(IRenderPass* pass);
+
+    // Drawn on the screen over every camera, before the frame ends (the UI canvases).
+    void SetOverlay(std::function<void()> drawOverlay) { overlay_ = std::move(drawOverlay); }
 
     // Active and enabled ones, in the order they were enabled.
     const std::vector<Camera*>& cameras() const { return cameras_; }
@@ -96,6 +100,7 @@ private:
     std::vector<DrawItem> draws_;
     std::shared_ptr<RenderTexture> shadowMap_;
     FrameStats stats_;
+    std::function<void()> overlay_;
 };
 
 } // namespace engine

@@ -71,19 +71,33 @@ const std::shared_ptr<Material>& UiOverlayRenderer::DefaultMaterial() {
     return material;
 }
 
+UiOverlayRenderer::~UiOverlayRenderer() {
+    if (!Scene::HasCurrent()) return;
+    if (auto* renderSystem = Scene::Current().FindSystem<RenderSystem>()) renderSystem->SetOverlay(nullptr);
+}
+
 void UiOverlayRenderer::Render() {
     RenderBackend& backend = RenderBackend::Current();
-    UiSystem* ui = Scene::Current().FindSystem<UiSystem>();
-    if (!backend.wantsFrames() || !ui) return;
-    ui->UpdateCanvases();
-    // The render system began the frame and drew the cameras; without one the screen is ours.
-    bool ownFrame = Scene::Current().FindSystem<RenderSystem>() == nullptr;
-    int width = Screen::width(), height = Screen::height();
-    if (ownFrame) {
-        backend.BeginFrame(width, height);
-        backend.SetRenderTarget(nullptr);
-        backend.Clear(true, true, Color::black());
+    if (!backend.wantsFrames() || !Scene::Current().FindSystem<UiSystem>()) return;
+    // With cameras drawn, the canvases go over them inside the render system's frame; without
+    // a render system the screen is the canvases' own.
+    if (auto* renderSystem = Scene::Current().FindSystem<RenderSystem>()) {
+        renderSystem->SetOverlay([this] { DrawCanvases(); });
+        return;
     }
+    backend.BeginFrame(Screen::width(), Screen::height());
+    backend.SetRenderTarget(nullptr);
+    backend.Clear(true, true, Color::black());
+    DrawCanvases();
+    backend.EndFrame();
+}
+
+void UiOverlayRenderer::DrawCanvases() {
+    RenderBackend& backend = RenderBackend::Current();
+    UiSystem* ui = Scene::Current().FindSystem<UiSystem>();
+    if (!ui) return;
+    ui->UpdateCanvases();
+    int width = Screen::width(), height = Screen::height();
     backend.SetRenderTarget(nullptr);
     ViewUniforms view;
     view.projection = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
@@ -103,7 +117,6 @@ void UiOverlayRenderer::Render() {
         Draw(canvas->drawList(), draw);
     }
     std::erase_if(draws_, [](const auto& entry) { return !entry.second.used; });
-    backend.EndFrame();
 }
 
 void UiOverlayRenderer::Rebuild(const UiDrawList& list, CanvasDraw& draw) {

@@ -15,15 +15,16 @@ class Material;
 class Shader;
 class UiDrawList;
 
-// Draws the canvases' draw lists on the screen after the render system has drawn the cameras:
+// Draws the canvases' draw lists on the screen over what the render system's cameras drew:
 // textured, vertex-coloured and alpha-blended in screen pixels, each command clipped to its
 // rectangle by the "UI/Default" shader (it discards what falls outside). Each canvas keeps a
 // mesh with one sub-mesh per command, rebuilt only when the UI system rebuilt the lists.
 // Nothing is done while the render backend asks for no frames (headless runs).
 class UiOverlayRenderer final : public EngineSystem {
 public:
-    // Right after the render system (1000).
-    int order() const override { return 1100; }
+    ~UiOverlayRenderer() override;
+    // Before the render system (1000), so that it draws the canvases in the same frame.
+    int order() const override { return 990; }
     void Render() override;
 
     // The shader graphics draw with unless they have a material of their own; it reads
@@ -40,6 +41,7 @@ private:
         bool used = false;
     };
 
+    void DrawCanvases();
     void Rebuild(const UiDrawList& list, CanvasDraw& draw);
     void Draw(const UiDrawList& list, CanvasDraw& draw);
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "engine/app/TextureAssets.h"
+#include "engine/app/EngineAssetLoaders.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/render/ImageData.h"
 #include "engine/render/Texture2D.h"
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 class TextureAssetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterTextureAssets();
+        RegisterEngineAssetLoaders();
         folder = fs::temp_directory_path() / ("toyeggs-texture-assets-" + std::to_string(getpid()));
         fs::create_directories(folder);
         previous = DataPaths::readOnlyDataPath();

@@ -21,9 +21,9 @@ run: build
 test: build
 	ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 300
 
+# One core, as the figures are quoted.
 bench: build
-	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05 > /dev/null; done; true
-	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b" --bench-lines; done; true
+	@for b in build/bench/bench_*; do taskset -c 0 "$$b" --bench-lines || exit 1; done
 
 # Unit tests under address and undefined-behaviour sanitizers, at -O1.
 sanitize-test:

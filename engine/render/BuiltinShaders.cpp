@@ -152,4 +152,6 @@ std::vector<std::shared_ptr<Shader>> BuiltinShaders::Create() {
             Unlit("Particles/Additive", BlendMode::Additive), VertexColor()};
 }
 
+const char* BuiltinShaders::UnlitVertexSource() { return kUnlitVertex; }
+
 } // namespace engine

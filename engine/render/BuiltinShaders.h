@@ -20,6 +20,8 @@ class Shader;
 class BuiltinShaders {
 public:
     static std::vector<std::shared_ptr<Shader>> Create();
+    // The vertex stage of the unlit shaders (UV and colour through), for shaders built elsewhere.
+    static const char* UnlitVertexSource();
 };
 
 } // namespace engine

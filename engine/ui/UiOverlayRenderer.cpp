@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -12,16 +13,6 @@
 
 namespace engine {
 namespace {
-
-const char* kVertex = R"(
-out vec2 v_UV;
-out vec4 v_Color;
-void main() {
-    v_UV = in_UV0.xy;
-    v_Color = in_Color;
-    gl_Position = engine_MatrixVP * engine_ObjectToWorld * vec4(in_Position, 1.0);
-}
-)";
 
 // gl_FragCoord is in the screen's pixels from the bottom left, as UI positions are.
 const char* kFragment = R"(
@@ -59,7 +50,7 @@ const std::shared_ptr<Shader>& UiOverlayRenderer::DefaultShader() {
         state.depthWrite = false;
         state.depthTest = CompareFunction::Always;
         state.blend = BlendMode::Alpha;
-        made->AddPass({"UI", kVertex, kFragment, state, -1});
+        made->AddPass({"UI", BuiltinShaders::UnlitVertexSource(), kFragment, state, -1});
         Shader::Register(made);
         return made;
     }();

@@ -21,7 +21,7 @@ namespace {
 
 using gametest::CountInJournal;
 using gametest::MakeLevel;
-using gametest::PhaseSpec;
+using gametest::PhaseRecipe;
 using gametest::TestPhase;
 using Completion = TestPhase::Completion;
 using Journal = std::vector<std::string>;
@@ -47,7 +47,7 @@ protected:
     // Builds the road for one definition and starts it as the loader does; the first phase
     // plays after one frame.
     template <typename Finish = FinishGameCommand>
-    gametest::SpineScene<Finish> Launch(const std::vector<PhaseSpec>& phases) {
+    gametest::SpineScene<Finish> Launch(const std::vector<PhaseRecipe>& phases) {
         auto spine = gametest::BuildSpineScene<Finish>({MakeLevel(phases)});
         Runtime::Instance()->StartGame();
         world.Step();

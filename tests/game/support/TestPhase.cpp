@@ -50,13 +50,13 @@ void TestPhase::Note(std::string_view call) {
     if (auto& observer = Observer()) observer(*this, call);
 }
 
-engine::ObjectTemplate PhaseTemplate(const PhaseSpec& spec) {
-    return {spec.label, [spec]() -> engine::GameObject& {
-                auto& object = engine::GameObject::Create(spec.label);
+engine::ObjectTemplate PhaseTemplate(const PhaseRecipe& recipe) {
+    return {recipe.label, [recipe]() -> engine::GameObject& {
+                auto& object = engine::GameObject::Create(recipe.label);
                 auto& phase = object.AddComponent<TestPhase>();
-                phase.label = spec.label;
-                phase.completion = spec.completion;
-                phase.frames = spec.frames;
+                phase.label = recipe.label;
+                phase.completion = recipe.completion;
+                phase.frames = recipe.frames;
                 return object;
             }};
 }
@@ -76,7 +76,7 @@ std::shared_ptr<LevelPhase> RecordOfKind(size_t index) {
 
 } // namespace
 
-std::shared_ptr<LevelData> MakeLevel(const std::vector<PhaseSpec>& phases) {
+std::shared_ptr<LevelData> MakeLevel(const std::vector<PhaseRecipe>& phases) {
     auto level = std::make_shared<LevelData>();
     for (size_t i = 0; i < phases.size(); ++i) {
         auto record = RecordOfKind(i);

@@ -46,16 +46,16 @@ private:
     engine::Event<> onComplete;
 };
 
-struct PhaseSpec {
+struct PhaseRecipe {
     std::string label;
     bool isInWidget = true;
     TestPhase::Completion completion = TestPhase::Completion::Manual;
     int frames = 0;
 };
 
-engine::ObjectTemplate PhaseTemplate(const PhaseSpec& spec);
+engine::ObjectTemplate PhaseTemplate(const PhaseRecipe& recipe);
 // The records cycle through the six record kinds: the kind must not matter.
-std::shared_ptr<LevelData> MakeLevel(const std::vector<PhaseSpec>& phases);
+std::shared_ptr<LevelData> MakeLevel(const std::vector<PhaseRecipe>& phases);
 int CountInJournal(std::string_view entry);
 
 } // namespace gametest

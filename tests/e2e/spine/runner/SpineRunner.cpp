@@ -43,7 +43,7 @@ bool Parse(int argc, char** argv, Options& options) {
 }
 
 void BuildScene() {
-    using gametest::PhaseSpec;
+    using gametest::PhaseRecipe;
     using Completion = gametest::TestPhase::Completion;
     gametest::BuildSpineScene({gametest::MakeLevel({{"Choice", true, Completion::AfterFrames, 10},
                                                     {"Crash", true, Completion::AfterFrames, 10},

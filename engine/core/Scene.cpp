@@ -400,14 +400,7 @@ void Scene::RunUpdateHook(Hook hook, const char* hookName) {
     for (size_t i = 0, count = updates_.size(); i < count; ++i) {
         Behaviour* behaviour = updates_[i];
         if (!behaviour || !behaviour->started_) continue;
-        try {
-            (behaviour->*hook)();
-        } catch (const std::exception& e) {
-            Log::Error("Exception in " + behaviour->typeName() + "." + hookName + " on '" + behaviour->name() +
-                       "': " + e.what());
-        } catch (...) {
-            Log::Error("Exception in " + behaviour->typeName() + "." + hookName + " on '" + behaviour->name() + "'");
-        }
+        CallHook(*behaviour, hookName, [&] { (behaviour->*hook)(); });
     }
 }
 

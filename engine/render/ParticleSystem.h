@@ -5,6 +5,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Random.h"
+#include "engine/render/DynamicMeshBuffers.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
@@ -171,10 +172,7 @@ private:
     Bounds bounds_;
 
     Mesh mesh_;
-    std::vector<Vector3> vertices_;
-    std::vector<Color> colors_;
-    std::vector<Vector2> uvs_;
-    std::vector<int> indices_;
+    DynamicMeshBuffers buffers_;
 };
 
 } // namespace engine

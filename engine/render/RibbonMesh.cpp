@@ -9,9 +9,7 @@ bool RibbonMesh::Build(const std::vector<Vector3>& points, const std::vector<flo
     size_t count = points.size();
     if (count < 2 || widths.size() != count || colors.size() != count) return false;
     size_t rows = loop ? count + 1 : count;
-    vertices_.resize(rows * 2);
-    colors_.resize(rows * 2);
-    uvs_.resize(rows * 2);
+    buffers_.ResizeVertices(rows * 2);
     for (size_t row = 0; row < rows; ++row) {
         size_t i = row % count;
         size_t previous = loop ? (i + count - 1) % count : (i > 0 ? i - 1 : 0);
@@ -19,27 +17,18 @@ bool RibbonMesh::Build(const std::vector<Vector3>& points, const std::vector<flo
         Vector3 along = points[next] - points[previous];
         Vector3 side = Vector3::Cross(along, eye - points[i]).normalized() * (widths[i] * 0.5f);
         float u = rows > 1 ? static_cast<float>(row) / static_cast<float>(rows - 1) : 0.0f;
-        vertices_[row * 2] = points[i] - side;
-        vertices_[row * 2 + 1] = points[i] + side;
-        colors_[row * 2] = colors_[row * 2 + 1] = colors[i];
-        uvs_[row * 2] = {u, 0};
-        uvs_[row * 2 + 1] = {u, 1};
+        buffers_.vertices[row * 2] = points[i] - side;
+        buffers_.vertices[row * 2 + 1] = points[i] + side;
+        buffers_.colors[row * 2] = buffers_.colors[row * 2 + 1] = colors[i];
+        buffers_.uvs[row * 2] = {u, 0};
+        buffers_.uvs[row * 2 + 1] = {u, 1};
     }
-    indices_.resize((rows - 1) * 6);
+    buffers_.indices.resize((rows - 1) * 6);
     for (size_t row = 0; row + 1 < rows; ++row) {
         int a = static_cast<int>(row * 2);
-        int* index = &indices_[row * 6];
-        index[0] = a;
-        index[1] = a + 1;
-        index[2] = a + 3;
-        index[3] = a;
-        index[4] = a + 3;
-        index[5] = a + 2;
+        buffers_.SetQuad(row, a, a + 1, a + 3, a + 2);
     }
-    mesh_.SetVertices(vertices_, false);
-    mesh_.SetColors(colors_);
-    mesh_.SetUVs(0, uvs_);
-    mesh_.SetTriangles(indices_, 0, false);
+    buffers_.UploadTo(mesh_);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/DynamicMeshBuffers.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -23,10 +24,7 @@ public:
 
 private:
     Mesh mesh_;
-    std::vector<Vector3> vertices_;
-    std::vector<Color> colors_;
-    std::vector<Vector2> uvs_;
-    std::vector<int> indices_;
+    DynamicMeshBuffers buffers_;
 };
 
 } // namespace engine

@@ -20,29 +20,26 @@ void TweenManager::Advance() {
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return !t->active || t->parent; });
 }
 
-int TweenManager::KillTweensOf(const Object& target, bool complete) {
-    int killed = 0;
-    // Callbacks may add tweens while we go.
+template <typename Action>
+int TweenManager::ForEachTweenOf(const Object& target, Action&& action) {
+    int count = 0;
+    // Callbacks may add tweens while we go; the copy keeps each one alive through its action.
     for (size_t i = 0; i < tweens_.size(); ++i) {
         auto tween = tweens_[i];
         if (tween->active && !tween->parent && tween->target == &target && tween->TargetAlive()) {
-            tween->Kill(complete);
-            ++killed;
+            action(*tween);
+            ++count;
         }
     }
-    return killed;
+    return count;
+}
+
+int TweenManager::KillTweensOf(const Object& target, bool complete) {
+    return ForEachTweenOf(target, [complete](TweenCore& tween) { tween.Kill(complete); });
 }
 
 int TweenManager::CompleteTweensOf(const Object& target) {
-    int completed = 0;
-    for (size_t i = 0; i < tweens_.size(); ++i) {
-        auto tween = tweens_[i];
-        if (tween->active && !tween->parent && tween->target == &target && tween->TargetAlive()) {
-            tween->CompleteNow();
-            ++completed;
-        }
-    }
-    return completed;
+    return ForEachTweenOf(target, [](TweenCore& tween) { tween.CompleteNow(); });
 }
 
 void TweenManager::KillAll(bool complete) {

@@ -21,6 +21,9 @@ public:
     size_t activeCount() const;
 
 private:
+    template <typename Action>
+    int ForEachTweenOf(const Object& target, Action&& action);
+
     std::vector<std::shared_ptr<TweenCore>> tweens_;
 };
 

@@ -26,7 +26,7 @@ protected:
     }
 
     engine::testing::ChildResult Run(long frames) {
-        return engine::testing::RunChild(SPINE_RUNNER, {"--data-dir", dataDir.string(), "--frames", std::to_string(frames)});
+        return engine::testing::RunChild(SPINE_RUNNER, {"--headless", "--data-dir", dataDir.string(), "--frames", std::to_string(frames)});
     }
 
     // The saved level counter as the next start reads it.

@@ -28,5 +28,10 @@ inline SequenceAwaiter EndOfFrame() { return {SequenceWait::EndOfFrame, 0, {}}; 
 // Checked once a frame, from the next frame on.
 inline SequenceAwaiter Until(std::function<bool()> condition) { return {SequenceWait::Until, 0, std::move(condition)}; }
 inline SequenceAwaiter While(std::function<bool()> condition) { return {SequenceWait::While, 0, std::move(condition)}; }
+// Until, looked at once more right after tweens advance: a wait on a tween's end goes on in the
+// frame the tween completes.
+inline SequenceAwaiter UntilAfterTweens(std::function<bool()> condition) {
+    return {SequenceWait::UntilAfterTweens, 0, std::move(condition)};
+}
 
 } // namespace engine

@@ -47,7 +47,9 @@ private:
     Handle handle_;
 };
 
-enum class SequenceWait { None, GameTime, RealTime, NextFrame, FixedStep, EndOfFrame, Until, While, Child };
+enum class SequenceWait {
+    None, GameTime, RealTime, NextFrame, FixedStep, EndOfFrame, Until, While, UntilAfterTweens, Child
+};
 
 // Scheduler bookkeeping for one started sequence.
 struct SequenceState : std::enable_shared_from_this<SequenceState> {
@@ -57,8 +59,14 @@ struct SequenceState : std::enable_shared_from_this<SequenceState> {
     SequenceWait wait = SequenceWait::None;
     double wakeTime = 0;
     long long wakeFrame = 0;
+    // When it began this wait, among all of the scheduler's waits.
+    unsigned long long waitOrder = 0;
+    // In a timer queue, waiting on a clock.
+    bool onTimer = false;
     std::function<bool()> predicate;
-    SequenceState* parent = nullptr;
+    // A parent owns the child it awaits; the child only looks back, and finds nothing once the
+    // parent is gone.
+    std::weak_ptr<SequenceState> parent;
     std::shared_ptr<SequenceState> child;
     std::exception_ptr exception;
     bool running = false;

@@ -1,5 +1,6 @@
 #include "engine/sequence/SequenceScheduler.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +17,11 @@ namespace {
 // frame whose clock reached t + d despite float steps.
 constexpr double kClockSlack = 1e-5;
 
+// Timed waits due within this many frames like the last one are looked at each frame; the rest
+// wait in a queue by wake time. Taking one out of that queue costs about as much as looking at
+// thirty waits in a list, so shorter waits are cheaper in the list.
+constexpr double kSoonFrames = 32;
+
 std::string DescribeException(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
@@ -30,6 +36,14 @@ void LogSequenceException(const SequenceState& state, const std::string& what) {
     std::string owner = state.owner ? state.owner->gameObject().name() : std::string("?");
     std::string type = state.owner ? state.owner->typeName() : std::string("?");
     Log::Error("Exception in a sequence of " + type + " on '" + owner + "': " + what);
+}
+
+// On the stack: its own segment runs, or that of the child it awaits, which may still use the
+// parent's frame (its locals, handed down by reference).
+bool IsExecuting(const SequenceState& state) {
+    for (const SequenceState* s = &state; s; s = s->child.get())
+        if (s->running) return true;
+    return false;
 }
 
 } // namespace
@@ -84,7 +98,10 @@ void SequenceAwaiter::await_suspend(Sequence::Handle handle) {
 }
 
 SequenceScheduler::~SequenceScheduler() {
-    for (auto* list : {&frameWaits_, &conditionWaits_, &fixedWaits_, &endOfFrameWaits_})
+    for (auto* clock : {&gameTime_, &realTime_})
+        for (auto& state : clock->later.TakeAll()) DestroyFrame(*state);
+    for (auto* list : {&frameWaits_, &gameTime_.soon, &realTime_.soon, &conditionWaits_, &afterTweensWaits_,
+                       &fixedWaits_, &endOfFrameWaits_})
         for (auto& state : *list)
             if (!state->finished) DestroyFrame(*state);
 }
@@ -100,7 +117,7 @@ std::shared_ptr<SequenceState> SequenceScheduler::Launch(Behaviour& owner, Seque
     state->handle.promise().state = state.get();
     state->owner = &owner;
     state->scheduler = this;
-    state->parent = parent;
+    if (parent) state->parent = parent->weak_from_this();
     owner.sequences_.push_back(state);
     ++running_;
     Resume(*state);
@@ -108,33 +125,54 @@ std::shared_ptr<SequenceState> SequenceScheduler::Launch(Behaviour& owner, Seque
 }
 
 bool SequenceScheduler::StartChild(SequenceState& parent, Sequence child) {
+    // A stopped segment starts nothing; suspending it lets Resume destroy its frame.
+    if (parent.stopped) return true;
     auto state = Launch(*parent.owner, std::move(child), &parent);
-    if (state->finished) return false;
-    parent.wait = SequenceWait::Child;
-    parent.child = state;
-    return true;
+    if (!state->finished) {
+        parent.wait = SequenceWait::Child;
+        parent.child = state;
+    }
+    // The child's first segment may have stopped its parent, which then goes no further.
+    return !state->finished || parent.stopped;
 }
 
 void SequenceScheduler::Suspend(SequenceState& state, SequenceWait kind, double seconds,
                                 std::function<bool()> predicate) {
+    // A stopped segment waits on nothing: Resume destroys its frame as it suspends.
+    if (state.stopped) return;
     state.wait = kind;
     // Fixed-step and end-of-frame waits may come due later in this same frame.
     bool laterThisFrame = kind == SequenceWait::FixedStep || kind == SequenceWait::EndOfFrame;
     state.wakeFrame = Time::frameCount() + (laterThisFrame ? 0 : 1);
+    state.waitOrder = waitsBegun_++;
     state.predicate = std::move(predicate);
-    switch (kind) {
-    case SequenceWait::GameTime: state.wakeTime = Time::timeAsDouble() + seconds; break;
-    case SequenceWait::RealTime: state.wakeTime = Time::realtimeSinceStartupAsDouble() + seconds; break;
-    default: break;
-    }
     auto shared = state.shared_from_this();
     switch (kind) {
+    case SequenceWait::GameTime:
+        // The game clock only goes forward, so a wake time on it holds whatever the time scale does.
+        state.wakeTime = Time::timeAsDouble() + seconds;
+        AddTimed(gameTime_, std::move(shared));
+        break;
+    case SequenceWait::RealTime:
+        state.wakeTime = Time::realtimeSinceStartupAsDouble() + seconds;
+        AddTimed(realTime_, std::move(shared));
+        break;
     case SequenceWait::FixedStep: fixedWaits_.push_back(std::move(shared)); break;
     case SequenceWait::EndOfFrame: endOfFrameWaits_.push_back(std::move(shared)); break;
     case SequenceWait::Until:
     case SequenceWait::While: conditionWaits_.push_back(std::move(shared)); break;
+    case SequenceWait::UntilAfterTweens: afterTweensWaits_.push_back(std::move(shared)); break;
     default: frameWaits_.push_back(std::move(shared)); break;
     }
+}
+
+SequenceScheduler::ClockWaits& SequenceScheduler::ClockOf(SequenceWait clock) {
+    return clock == SequenceWait::RealTime ? realTime_ : gameTime_;
+}
+
+void SequenceScheduler::AddTimed(ClockWaits& clock, std::shared_ptr<SequenceState> state) {
+    if (state->wakeTime <= clock.horizon) clock.soon.push_back(std::move(state));
+    else clock.later.Push(std::move(state));
 }
 
 void SequenceScheduler::Resume(SequenceState& state) {
@@ -150,9 +188,9 @@ void SequenceScheduler::Resume(SequenceState& state) {
 
 void SequenceScheduler::Finish(SequenceState& state) {
     if (state.exception) LogSequenceException(state, DescribeException(state.exception));
-    SequenceState* parent = state.parent;
+    auto parent = state.parent.lock();
     DestroyFrame(state);
-    if (parent && parent->wait == SequenceWait::Child && !parent->finished) {
+    if (parent && parent->wait == SequenceWait::Child) {
         parent->child.reset();
         Resume(*parent);
     }
@@ -163,20 +201,30 @@ void SequenceScheduler::DestroyFrame(SequenceState& state) {
     state.finished = true;
     state.predicate = nullptr;
     auto keepAlive = state.shared_from_this();
+    ClockOf(state.wait).later.Remove(state);
+    // Innermost first: what the child's frame holds may refer to its parent's.
+    if (auto child = std::move(state.child)) Stop(*child);
     if (state.handle) {
         state.handle.destroy();
         state.handle = {};
     }
     --running_;
-    if (auto child = std::move(state.child)) Stop(*child);
     DetachFromOwner(state);
+    // A parent stopped while this one executed kept its frame until now.
+    auto parent = state.parent.lock();
+    if (parent && parent->stopped && !IsExecuting(*parent)) DestroyFrame(*parent);
 }
 
 void SequenceScheduler::Stop(SequenceState& state) {
     if (state.finished || state.stopped) return;
     state.stopped = true;
-    // A sequence on the stack is destroyed when it next suspends, never while it executes.
-    if (!state.running) DestroyFrame(state);
+    // A sequence on the stack is destroyed when its running segment next suspends or ends,
+    // never while it executes; the child it awaits stops with it.
+    if (IsExecuting(state)) {
+        if (state.child) Stop(*state.child);
+    } else {
+        DestroyFrame(state);
+    }
 }
 
 void SequenceScheduler::StopAll(Behaviour& owner) {
@@ -190,10 +238,8 @@ bool SequenceScheduler::IsDue(SequenceState& state) {
     case SequenceWait::GameTime: return Time::timeAsDouble() + kClockSlack >= state.wakeTime;
     case SequenceWait::RealTime: return Time::realtimeSinceStartupAsDouble() + kClockSlack >= state.wakeTime;
     case SequenceWait::Until:
-    case SequenceWait::While: {
-        bool value = state.predicate();
-        return state.wait == SequenceWait::Until ? value : !value;
-    }
+    case SequenceWait::UntilAfterTweens: return state.predicate();
+    case SequenceWait::While: return !state.predicate();
     default: return true;
     }
 }
@@ -230,12 +276,21 @@ void SequenceScheduler::ResumeDue(std::vector<std::shared_ptr<SequenceState>>& w
     scratch_.swap(current);
 }
 
-void SequenceScheduler::ResumeFrameWaits() {
-    ResumeDue(frameWaits_);
-    ResumeDue(conditionWaits_);
+void SequenceScheduler::ResumeDueTimers(ClockWaits& clock, double now, double soon) {
+    clock.horizon = now + std::max(soon, kClockSlack);
+    while (auto state = clock.later.PopDue(clock.horizon)) clock.soon.push_back(std::move(state));
+    ResumeDue(clock.soon);
 }
 
-void SequenceScheduler::ResumeConditionWaits() { ResumeDue(conditionWaits_); }
+void SequenceScheduler::ResumeFrameWaits() {
+    ResumeDue(frameWaits_);
+    ResumeDueTimers(gameTime_, Time::timeAsDouble(), kSoonFrames * Time::deltaTime());
+    ResumeDueTimers(realTime_, Time::realtimeSinceStartupAsDouble(), kSoonFrames * Time::unscaledDeltaTime());
+    ResumeDue(conditionWaits_);
+    ResumeDue(afterTweensWaits_);
+}
+
+void SequenceScheduler::ResumeAfterTweensWaits() { ResumeDue(afterTweensWaits_); }
 void SequenceScheduler::ResumeFixedStepWaits() { ResumeDue(fixedWaits_); }
 void SequenceScheduler::ResumeEndOfFrameWaits() { ResumeDue(endOfFrameWaits_); }
 

@@ -50,7 +50,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     scene_.sequences().ResumeFrameWaits();
     scene_.tweens().Advance();
     // A sequence waiting on a tween goes on in the frame the tween completes.
-    scene_.sequences().ResumeConditionWaits();
+    scene_.sequences().ResumeAfterTweensWaits();
     scene_.RunLateUpdates();
     scene_.RunSystemsRender();
     scene_.sequences().ResumeEndOfFrameWaits();

@@ -105,4 +105,39 @@ void raycast_1000_shell(benchmark::State& state) {
 }
 BENCHMARK(raycast_1000_shell)->Unit(benchmark::kMicrosecond);
 
+// 200 static boxes in a 20 x 10 grid and one ray down onto each in turn.
+std::vector<Vector3> BuildBoxGrid() {
+    std::vector<Vector3> tops;
+    for (int i = 0; i < 200; ++i) {
+        Vector3 centre((i % 20) * 1.0f, 0, (i / 20) * 1.0f);
+        AddBox(centre, {0.4f, 0.4f, 0.4f}, false);
+        tops.push_back(centre + Vector3(0, 5, 0));
+    }
+    return tops;
+}
+
+void RayDownOntoEach(benchmark::State& state, bool moveABystander) {
+    engine::testing::World world;
+    std::vector<Vector3> tops = BuildBoxGrid();
+    Transform& bystander = GameObject::Create("bystander").transform();
+    world.Step();
+    RaycastHit hit;
+    size_t next = 0;
+    float offset = 0;
+    for (auto _ : state) {
+        if (moveABystander) bystander.SetLocalPosition({offset += 0.001f, 0, 0});
+        benchmark::DoNotOptimize(Physics::Raycast(tops[next], Vector3::down(), hit));
+        next = (next + 1) % tops.size();
+    }
+    if (!Physics::Raycast(tops[0], Vector3::down(), hit)) state.SkipWithError("the rays miss the boxes");
+}
+
+void raycast_200_boxes(benchmark::State& state) { RayDownOntoEach(state, false); }
+BENCHMARK(raycast_200_boxes)->Unit(benchmark::kMicrosecond);
+
+// The same rays, each after a move of an object that has no collider: nothing a ray could meet
+// has moved.
+void raycast_200_boxes_after_unrelated_move(benchmark::State& state) { RayDownOntoEach(state, true); }
+BENCHMARK(raycast_200_boxes_after_unrelated_move)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -72,19 +72,23 @@ public:
 
     // Rises on every pose change anywhere, so that mirrors (physics) can skip unchanged frames.
     static unsigned long long changeCount() { return changeCount_; }
+    // The changeCount() of this transform's own last change (its local pose or its parent): what
+    // was mirrored at count n has moved since if it or one of its ancestors has a later stamp.
+    unsigned long long changeStamp() const { return changeStamp_; }
 
 private:
     friend class Scene;
     friend class GameObject;
     void AttachTo(Transform* parent, int index);
     void Detach();
-    static void Touch() { ++changeCount_; }
+    void Touch() { changeStamp_ = ++changeCount_; }
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    unsigned long long changeStamp_ = 0;
 
     static inline unsigned long long changeCount_ = 0;
 };

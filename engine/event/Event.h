@@ -1,12 +1,17 @@
 #pragma once
 
+#include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
+#include "engine/log/LoggedCall.h"
 
 namespace engine {
 
@@ -19,7 +24,8 @@ struct EventToken {
 
 // A multicast event. Handlers run in subscription order over the list as it stood when the
 // raise began, so they may add, remove, destroy and raise, nested to any depth. Member
-// handlers are matched by object and method; handlers of destroyed objects are skipped.
+// handlers are matched by object and method; handlers of destroyed objects are skipped. A
+// handler that throws is logged with its object, and the raise goes on.
 template <typename... Args>
 class Event {
 public:
@@ -28,7 +34,9 @@ public:
         Handler handler;
         handler.object = object;
         handler.method = MethodKey(method);
-        handler.lifetime = LifetimeOf(object);
+        handler.owner = AsObject(object);
+        handler.lifetime = handler.owner ? handler.owner->lifetime() : nullptr;
+        handler.type = &typeid(T);
         handler.call = [object, method](Args... args) { (object->*method)(args...); };
         Push(std::move(handler));
     }
@@ -50,11 +58,15 @@ public:
         Erase([&](const Handler& h) { return h.function == function; });
     }
 
-    // A lambda; keep the token to remove it. With `owner`, it is skipped once owner is gone.
-    EventToken Add(std::function<void(Args...)> callback, const Object* owner = nullptr) {
+    // A lambda or any other callable; keep the token to remove it. With `owner`, it is skipped
+    // once owner is gone.
+    template <typename Callback>
+        requires std::invocable<Callback&, Args...>
+    EventToken Add(Callback&& callback, const Object* owner = nullptr) {
         Handler handler;
         handler.token = EventToken{++nextToken()};
-        handler.call = std::move(callback);
+        handler.call = std::forward<Callback>(callback);
+        handler.owner = owner;
         if (owner) handler.lifetime = owner->lifetime();
         EventToken token = handler.token;
         Push(std::move(handler));
@@ -71,7 +83,7 @@ public:
         if (!snapshot) return;
         for (const Handler& handler : *snapshot) {
             if (handler.lifetime && !handler.lifetime->alive) continue;
-            handler.call(args...);
+            CallLogged([&] { return Culprit(handler); }, [&] { handler.call(args...); });
         }
     }
     void operator()(Args... args) const { Raise(args...); }
@@ -87,6 +99,10 @@ private:
         std::vector<unsigned char> method;
         void (*function)(Args...) = nullptr;
         EventToken token;
+        // Who the handler runs for, to name in a report: a scene object, else a member
+        // handler's class.
+        const Object* owner = nullptr;
+        const std::type_info* type = nullptr;
         std::shared_ptr<ObjectLifetime> lifetime;
         std::function<void(Args...)> call;
     };
@@ -100,15 +116,23 @@ private:
     }
 
     template <typename T>
-    static std::shared_ptr<ObjectLifetime> LifetimeOf(T* object) {
+    static const Object* AsObject(T* object) {
         if constexpr (std::is_base_of_v<Object, T>) {
-            return object ? object->lifetime() : nullptr;
+            return object;
         } else if constexpr (std::is_polymorphic_v<T>) {
-            auto* asObject = dynamic_cast<const Object*>(object);
-            return asObject ? asObject->lifetime() : nullptr;
+            return dynamic_cast<const Object*>(object);
         } else {
             return nullptr;
         }
+    }
+
+    static std::string Culprit(const Handler& handler) {
+        // A handler may destroy its own object at once (a scene teardown), so ask it only alive.
+        if (handler.owner && handler.lifetime->alive)
+            return "an event handler of " + TypeNames::FullName(typeid(*handler.owner)) + " on '" +
+                   handler.owner->name() + "'";
+        if (handler.type) return "an event handler of " + TypeNames::FullName(*handler.type);
+        return "an event handler";
     }
 
     static unsigned long long& nextToken() {

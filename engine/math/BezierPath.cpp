@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
-#include "engine/log/Format.h"
-#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -33,8 +32,8 @@ BezierPath::BezierPath(std::vector<Vector3> anchors, std::vector<Vector3> contro
     : anchors_(std::move(anchors)), controls_(std::move(controls)), closed_(closed) {
     size_t expected = static_cast<size_t>(segmentCount()) * 2;
     if (controls_.size() != expected) {
-        Log::Error(Format("[BezierPath] {0} anchors need {1} controls, got {2}; using straight segments",
-                          anchors_.size(), expected, controls_.size()));
+        problem_ = std::to_string(anchors_.size()) + " anchors need " + std::to_string(expected) + " controls, got " +
+                   std::to_string(controls_.size()) + "; using straight segments";
         PlaceStraightControls();
     }
     BuildLengthTable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -17,7 +18,8 @@ enum class EndOfPath { Loop, Reverse, Stop };
 class BezierPath {
 public:
     BezierPath() = default;
-    // Controls must number two per segment; otherwise the error is logged and the segments are straight.
+    // Controls must number two per segment; otherwise the segments are straight and problem() says
+    // why, for whoever took the path from data to report.
     BezierPath(std::vector<Vector3> anchors, std::vector<Vector3> controls, bool closed);
     // A smooth path through the points, its controls placed along each point's tangent.
     explicit BezierPath(std::vector<Vector3> points, bool closed = false);
@@ -37,6 +39,8 @@ public:
     int segmentCount() const;
     const std::vector<Vector3>& anchors() const { return anchors_; }
     const std::vector<Vector3>& controls() const { return controls_; }
+    // Why the controls given were not used; empty when they were.
+    const std::string& problem() const { return problem_; }
 
 private:
     struct Location {
@@ -54,6 +58,7 @@ private:
     std::vector<Vector3> anchors_;
     std::vector<Vector3> controls_;
     bool closed_ = false;
+    std::string problem_;
     // Arc length at evenly spaced parameters of every segment, starting with 0.
     std::vector<float> cumulativeLengths_;
 };

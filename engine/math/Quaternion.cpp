@@ -116,8 +116,13 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    // Rows of the rotation matrix of Y * X * Z, computed in double for clean read-backs.
+    // In double, on the unit quaternion: the matrix of a float quaternion is a hair off
+    // orthonormal, which moves X at the poles.
     double qx = x, qy = y, qz = z, qw = w;
+    double length = std::sqrt(qx * qx + qy * qy + qz * qz + qw * qw);
+    if (length < 1e-12) return {};
+    qx /= length, qy /= length, qz /= length, qw /= length;
+    // Entries of the rotation matrix of Y * X * Z.
     double m02 = 2 * (qx * qz + qw * qy);
     double m22 = 1 - 2 * (qx * qx + qy * qy);
     double m12 = 2 * (qy * qz - qw * qx);
@@ -125,12 +130,14 @@ Vector3 Quaternion::eulerAngles() const {
     double m11 = 1 - 2 * (qx * qx + qz * qz);
     double m00 = 1 - 2 * (qy * qy + qz * qz);
     double m20 = 2 * (qx * qz - qw * qy);
-    double sinX = std::clamp(-m12, -1.0, 1.0);
-    double ex = std::asin(sinX), ey, ez;
-    if (std::fabs(sinX) < 0.999999) {
+    // X from its sine and cosine both: an arcsine alone loses precision near +-90.
+    double cosX = std::hypot(m02, m22);
+    double ex = std::atan2(-m12, cosX), ey, ez;
+    if (cosX > 1e-9) {
         ey = std::atan2(m02, m22);
         ez = std::atan2(m10, m11);
     } else {
+        // At the pole Y and Z turn about the same axis: Y takes the whole turn.
         ey = std::atan2(-m20, m00);
         ez = 0;
     }

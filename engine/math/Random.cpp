@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/math/Mathf.h"
 
@@ -41,10 +42,7 @@ uint32_t RandomSource::NextUInt() {
     return result;
 }
 
-int RandomSource::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    // The span may exceed INT_MAX; it always fits 32 unsigned bits.
-    uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+uint32_t RandomSource::Below(uint32_t span) {
     // Multiply-and-reject: every value of the span is equally likely.
     uint64_t product = static_cast<uint64_t>(NextUInt()) * span;
     uint32_t low = static_cast<uint32_t>(product);
@@ -55,7 +53,15 @@ int RandomSource::Range(int minInclusive, int maxExclusive) {
             low = static_cast<uint32_t>(product);
         }
     }
-    return static_cast<int>(minInclusive + static_cast<int64_t>(product >> 32));
+    return static_cast<uint32_t>(product >> 32);
+}
+
+int RandomSource::Range(int first, int second) {
+    if (first == second) return first;
+    // The span may exceed INT_MAX; it always fits 32 unsigned bits.
+    int64_t span = static_cast<int64_t>(second) - first;
+    if (span > 0) return static_cast<int>(first + static_cast<int64_t>(Below(static_cast<uint32_t>(span))));
+    return static_cast<int>(first - static_cast<int64_t>(Below(static_cast<uint32_t>(-span))));
 }
 
 float RandomSource::value() {
@@ -64,10 +70,11 @@ float RandomSource::value() {
 }
 
 float RandomSource::Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive < minInclusive) std::swap(minInclusive, maxInclusive);
     float u = value();
     // Weighted form: exact at both ends and no overflow for bounds of opposite signs near the float limit.
     float blended = minInclusive * (1.0f - u) + maxInclusive * u;
-    return std::clamp(blended, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
+    return std::clamp(blended, minInclusive, maxInclusive);
 }
 
 Vector3 RandomSource::insideUnitSphere() {

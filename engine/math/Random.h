@@ -20,9 +20,10 @@ public:
     void InitState(uint32_t seed);
     uint32_t NextUInt();
 
-    // min when max <= min.
-    int Range(int minInclusive, int maxExclusive);
-    // Anywhere between the two, both included, in either order.
+    // From the first bound, included, towards the second, excluded, in either order:
+    // Range(0, 3) gives 0, 1 or 2 and Range(2, -2) gives 2, 1, 0 or -1. Equal bounds give that value.
+    int Range(int first, int second);
+    // Anywhere between the two, both included; reversed bounds are swapped.
     float Range(float minInclusive, float maxInclusive);
     // 0 to 1, both included.
     float value();
@@ -32,6 +33,9 @@ public:
     Quaternion rotationUniform();
 
 private:
+    // Uniform in [0, span), span > 0.
+    uint32_t Below(uint32_t span);
+
     std::array<uint32_t, 4> state_{};
 };
 
@@ -42,7 +46,7 @@ public:
     static RandomSource& Default();
 
     static void InitState(uint32_t seed) { Default().InitState(seed); }
-    static int Range(int minInclusive, int maxExclusive) { return Default().Range(minInclusive, maxExclusive); }
+    static int Range(int first, int second) { return Default().Range(first, second); }
     static float Range(float minInclusive, float maxInclusive) { return Default().Range(minInclusive, maxInclusive); }
     static float value() { return Default().value(); }
     static Vector3 insideUnitSphere() { return Default().insideUnitSphere(); }

@@ -65,6 +65,13 @@ btTransform BodyTransform(const WorldPose& pose, Vector3 centerOfMass) {
 
 bool SameScale(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
+// Whether the transform or one above it changed after that Transform::changeCount().
+bool MovedSince(const Transform& transform, unsigned long long count) {
+    for (const Transform* at = &transform; at; at = at->parent())
+        if (at->changeStamp() > count) return true;
+    return false;
+}
+
 uint32_t SolidLayerOf(const Collider& collider) {
     return collider.isTrigger() ? 0u : 1u << collider.gameObject().layer();
 }
@@ -105,7 +112,7 @@ void PhysicsWorld::Dequeue(std::vector<T*>& queue, T& item) {
     std::erase(queue, &item);
 }
 
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld() : syncedChangeCount_(Transform::changeCount()) {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -184,15 +191,27 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 void PhysicsWorld::MirrorScene() {
     if (matrixVersion_ != LayerCollisionMatrix::version()) RefilterAll();
     ProcessQueue();
-    if (Transform::changeCount() == syncedChangeCount_) return;
-    for (Collider* collider : colliders_)
+    syncStats_ = {};
+    unsigned long long since = syncedChangeCount_;
+    if (Transform::changeCount() == since) return;
+    movedColliders_.clear();
+    for (Collider* collider : colliders_) {
+        if (!MovedSince(collider->transform(), since)) continue;
+        movedColliders_.push_back(collider);
+        // Reparenting stamps the reparented transform, so only moved colliders can need it.
         if (!AncestryUnchanged(*collider)) {
             collider->needsBinding_ = true;
             Enqueue(*collider);
         }
+    }
     ProcessQueue();
-    for (Rigidbody* body : bodies_) SyncBodyPose(*body);
-    for (Collider* collider : colliders_) SyncColliderPose(*collider);
+    for (Rigidbody* body : bodies_)
+        if (MovedSince(body->transform(), since)) {
+            SyncBodyPose(*body);
+            ++syncStats_.posesRead;
+        }
+    for (Collider* collider : movedColliders_) SyncColliderPose(*collider);
+    syncStats_.posesRead += static_cast<int>(movedColliders_.size());
     ProcessQueue();
     syncedChangeCount_ = Transform::changeCount();
 }

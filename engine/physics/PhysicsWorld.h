@@ -27,9 +27,11 @@ class TriggerTracker;
 
 // The scene's Bullet world. Components register themselves; the world mirrors them lazily:
 // before each step and each query it brings Bullet up to date with whatever changed (new
-// colliders and bodies, shapes, layers, and poses moved by code, found through
-// Transform::changeCount()). Each fixed step is one Bullet step of exactly that length, after
-// which dynamic bodies write their poses back and trigger contacts are reported.
+// colliders and bodies, shapes, layers, and poses moved by code). A pose is read again only when
+// its transform or one above it was stamped since the last sync (Transform::changeStamp()), so a
+// move elsewhere costs a query a walk up each collider's parents, not a pose each. Each fixed
+// step is one Bullet step of exactly that length, after which dynamic bodies write their poses
+// back and trigger contacts are reported.
 class PhysicsWorld final : public EngineSystem {
 public:
     PhysicsWorld();
@@ -40,6 +42,12 @@ public:
     void SyncTransforms();
     void SetGravity(Vector3 gravity);
     PhysicsQueries& queries() { return *queries_; }
+
+    // What the last sync did: how many bodies and colliders had their poses read again.
+    struct SyncStats {
+        int posesRead = 0;
+    };
+    const SyncStats& lastSyncStats() const { return syncStats_; }
 
     // The nearest Rigidbody in the world on the object of `transform` or above it.
     static Rigidbody* NearestBody(const Transform& transform);
@@ -135,7 +143,11 @@ private:
     // Shapes replaced while Bullet may still point at them; freed once the queue is through.
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
 
-    unsigned long long syncedChangeCount_ = ~0ull;
+    // Every pose stamped up to this Transform::changeCount() is mirrored; whatever arrives
+    // later is placed as it stands then.
+    unsigned long long syncedChangeCount_;
+    SyncStats syncStats_;
+    std::vector<Collider*> movedColliders_;
     unsigned matrixVersion_ = 0;
     bool aabbsStale_ = false;
     // Objects that entered the world since the broadphase tree was last tidied.

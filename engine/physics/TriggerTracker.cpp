@@ -3,11 +3,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
+#include "engine/log/LoggedCall.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionObjects.h"
 #include "engine/physics/LayerCollisionMatrix.h"
@@ -134,19 +133,16 @@ void TriggerTracker::Notify(GameObject& object, Kind kind, Collider& other) {
     for (size_t i = 0; i < components.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
         if (!behaviour || behaviour->IsDestroying()) continue;
-        try {
+        auto where = [&] {
+            return behaviour->typeName() + "." + HookName(static_cast<int>(kind)) + " on '" + behaviour->name() + "'";
+        };
+        CallLogged(where, [&] {
             switch (kind) {
             case Kind::Enter: behaviour->OnTriggerEnter(other); break;
             case Kind::Stay: behaviour->OnTriggerStay(other); break;
             case Kind::Exit: behaviour->OnTriggerExit(other); break;
             }
-        } catch (const std::exception& e) {
-            Log::Error("Exception in " + behaviour->typeName() + "." + HookName(static_cast<int>(kind)) + " on '" +
-                       behaviour->name() + "': " + e.what());
-        } catch (...) {
-            Log::Error("Exception in " + behaviour->typeName() + "." + HookName(static_cast<int>(kind)) + " on '" +
-                       behaviour->name() + "'");
-        }
+        });
         if (!object.activeInHierarchy()) return;
     }
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/TypeName.h"
 #include "engine/event/Event.h"
 #include "tests/support/World.h"
 
@@ -28,6 +31,7 @@ public:
         calls.push_back(label + "-adds");
         source->Add(other, &Listener::RecordHandler);
     }
+    void ThrowHandler(int value) { throw std::runtime_error("boom " + std::to_string(value)); }
     void RaiseNestedHandler(int value) {
         calls.push_back(label + "-nested" + std::to_string(value));
         if (value > 0) source->Raise(value - 1);
@@ -131,5 +135,84 @@ TEST_F(EventTest, LambdaWithAnOwnerDiesWithIt) {
     event.Raise(0);
     EXPECT_EQ(called, 0);
 }
+
+TEST_F(EventTest, LambdasThatCaptureNothingAreAcceptedWithOrWithoutAnOwner) {
+    static int plain = 0, owned = 0;
+    plain = owned = 0;
+    Listener& a = Make("a");
+    EventToken token = event.Add([](int v) { plain += v; });
+    event.Add([](int v) { owned += v; }, &a);
+    event.Raise(2);
+    event.Remove(token);
+    Destroy(a.gameObject());
+    world.Step();
+    event.Raise(3);
+    EXPECT_EQ(plain, 2);
+    EXPECT_EQ(owned, 2);
+}
+
+// Plain data, not a scene object: only its type can name it.
+struct Counter {
+    void ThrowHandler(int) { throw std::runtime_error("counted"); }
+};
+
+// Each case subscribes one throwing handler between two recording ones.
+struct ThrowingHandlerCase {
+    const char* name;
+    void (*subscribe)(Event<int>& event, Listener& thrower);
+    std::string (*logged)(const Listener& thrower);
+};
+
+void PrintTo(const ThrowingHandlerCase& c, std::ostream* out) { *out << c.name; }
+
+class ThrowingHandlerTest : public EventTest, public ::testing::WithParamInterface<ThrowingHandlerCase> {};
+
+TEST_P(ThrowingHandlerTest, IsLoggedWithItsObjectAndTheRaiseGoesOn) {
+    Listener& before = Make("before");
+    Listener& thrower = Make("thrower");
+    Listener& after = Make("after");
+    event.Add(&before, &Listener::RecordHandler);
+    GetParam().subscribe(event, thrower);
+    event.Add(&after, &Listener::RecordHandler);
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before1", "after1"}));
+    std::vector<std::string> errors;
+    for (const auto& line : world.log())
+        if (line.level == LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, std::vector<std::string>{GetParam().logged(thrower)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ThrowingHandlerTest,
+    ::testing::Values(
+        ThrowingHandlerCase{
+            "Member", [](Event<int>& event, Listener& thrower) { event.Add(&thrower, &Listener::ThrowHandler); },
+            [](const Listener& thrower) {
+                return "Exception in an event handler of " + thrower.typeName() + " on 'thrower': boom 1";
+            }},
+        ThrowingHandlerCase{"OwnedLambda",
+                            [](Event<int>& event, Listener& thrower) {
+                                event.Add([](int) { throw std::runtime_error("lambda"); }, &thrower);
+                            },
+                            [](const Listener& thrower) {
+                                return "Exception in an event handler of " + thrower.typeName() + " on 'thrower': lambda";
+                            }},
+        ThrowingHandlerCase{"Lambda", [](Event<int>& event, Listener&) { event.Add([](int) { throw 42; }); },
+                            [](const Listener&) { return std::string("Exception in an event handler"); }},
+        ThrowingHandlerCase{"FreeFunction",
+                            [](Event<int>& event, Listener&) {
+                                void (*fail)(int) = [](int) { throw std::runtime_error("free"); };
+                                event.Add(fail);
+                            },
+                            [](const Listener&) { return std::string("Exception in an event handler: free"); }},
+        ThrowingHandlerCase{"PlainObject",
+                            [](Event<int>& event, Listener&) {
+                                static Counter counter;
+                                event.Add(&counter, &Counter::ThrowHandler);
+                            },
+                            [](const Listener&) {
+                                return "Exception in an event handler of " + TypeNames::FullName<Counter>() + ": counted";
+                            }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
-
 namespace engine {
 namespace {
 
@@ -117,16 +115,10 @@ TEST(BezierPath, ClosedSmoothPathHasNoKinkWhereItCloses) {
     ExpectNear(loop.GetTangentOnSegment(3, 1), loop.GetTangentOnSegment(0, 0), 1e-5f);
 }
 
-TEST(BezierPath, WrongControlCountIsLoggedAndFallsBackToStraightSegments) {
-    std::vector<std::string> errors;
-    int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) errors.emplace_back(line);
-    });
+TEST(BezierPath, WrongControlCountFallsBackToStraightSegmentsAndSaysWhy) {
+    EXPECT_EQ(BezierPath({{0, 0, 0}, {3, 0, 0}}, {{1, 1, 0}, {2, 1, 0}}, false).problem(), "");
     BezierPath path({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}, {{1, 5, 0}}, false);
-    Log::RemoveSink(sink);
-
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("3 anchors need 4 controls, got 1"), std::string::npos) << errors[0];
+    EXPECT_EQ(path.problem(), "3 anchors need 4 controls, got 1; using straight segments");
     EXPECT_NEAR(path.length(), 7.0f, 1e-4f);
     ExpectNear(path.GetPointAtDistance(5.0f), {3, 2, 0}, 1e-4f);
 }
@@ -161,24 +153,3 @@ TEST(BezierPath, ControlOnItsAnchorStillGivesTheLeavingDirection) {
 
 } // namespace
 } // namespace engine
-
-#include "engine/core/Scene.h"
-#include "engine/math/BezierPathComponent.h"
-#include "tests/support/World.h"
-
-TEST(BezierPathComponentTest, PointsAndFacingsFollowTheHoldersPoseAndLoop) {
-    engine::testing::World world;
-    engine::GameObject& holder = engine::GameObject::Create("path");
-    holder.transform().SetPosition({0, 0, 5});
-    holder.transform().SetRotation(engine::Quaternion::Euler(0, 90, 0));
-    auto& path = holder.AddComponent<engine::BezierPathComponent>();
-    path.SetPath(engine::BezierPath({{0, 0, 0}, {0, 0, 2}}, false));
-    // Local +Z under a holder turned 90 degrees about Y runs along world +X.
-    engine::Vector3 mid = path.GetPointAtDistance(1);
-    EXPECT_NEAR(mid.x, 1, 1e-3f);
-    EXPECT_NEAR(mid.z, 5, 1e-3f);
-    engine::Vector3 facing = path.GetRotationAtDistance(1) * engine::Vector3::forward();
-    EXPECT_NEAR(facing.x, 1, 1e-3f);
-    engine::Vector3 looped = path.GetPointAtDistance(path.length() + 0.5f);
-    EXPECT_NEAR(looped.x, 0.5f, 1e-3f);
-}

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -61,9 +63,53 @@ TEST(RandomSource, IntRangeEdges) {
             ASSERT_LT(v, c.max) << c.min << ".." << c.max;
         }
     }
-    // An empty or reversed range gives its minimum without drawing.
     EXPECT_EQ(random.Range(5, 5), 5);
-    EXPECT_EQ(random.Range(5, 3), 5);
+}
+
+// Reversed bounds count down from the first, which is drawn, to the second, which is not.
+TEST(RandomSource, ReversedIntRangeGivesEveryValueFromTheFirstBoundDownToTheSecond) {
+    struct Case {
+        int first, second;
+        std::vector<int> values;
+    };
+    const Case cases[] = {{2, -2, {-1, 0, 1, 2}},
+                          {1, 0, {1}},
+                          {-3, -6, {-5, -4, -3}},
+                          {INT_MAX, INT_MAX - 2, {INT_MAX - 1, INT_MAX}},
+                          {INT_MIN + 2, INT_MIN, {INT_MIN + 1, INT_MIN + 2}}};
+    RandomSource random(19);
+    for (const Case& c : cases) {
+        std::map<int, int> counts;
+        for (int i = 0; i < kDraws; ++i) ++counts[random.Range(c.first, c.second)];
+        std::vector<int> drawn;
+        for (auto [value, count] : counts) {
+            drawn.push_back(value);
+            EXPECT_NEAR(count, kDraws / static_cast<int>(c.values.size()), kDraws / 50)
+                << value << " in Range(" << c.first << ", " << c.second << ") is drawn unevenly";
+        }
+        EXPECT_EQ(drawn, c.values) << "Range(" << c.first << ", " << c.second << ")";
+    }
+}
+
+TEST(RandomSource, ReversedIntRangeOverTheWholeSpanStaysBetweenTheBounds) {
+    RandomSource random(23);
+    bool negative = false, positive = false;
+    for (int i = 0; i < 1000; ++i) {
+        int v = random.Range(INT_MAX, INT_MIN);
+        ASSERT_GT(v, INT_MIN);
+        negative |= v < 0;
+        positive |= v > 0;
+    }
+    EXPECT_TRUE(negative && positive);
+}
+
+TEST(RandomSource, ReversedFloatBoundsAreSwapped) {
+    const std::pair<float, float> cases[] = {{5.0f, -2.0f}, {0.3f, 0.1f}, {1.0f, -1.0f}};
+    for (auto [high, low] : cases) {
+        RandomSource reversed(29), ordered(29);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(reversed.Range(high, low), ordered.Range(low, high)) << "Range(" << high << ", " << low << ")";
+    }
 }
 
 TEST(RandomSource, IntRangeOverTheWholeIntSpanReachesBothSigns) {

@@ -1,8 +1,16 @@
-#include "engine/math/BezierPathComponent.h"
+#include "engine/path/BezierPathComponent.h"
+
+#include <utility>
 
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 
 namespace engine {
+
+void BezierPathComponent::SetPath(BezierPath path) {
+    if (!path.problem().empty()) Log::Error("[BezierPath] on '" + name() + "': " + path.problem());
+    path_ = std::move(path);
+}
 
 Vector3 BezierPathComponent::GetPointAtDistance(float distance, EndOfPath end) const {
     return transform().TransformPoint(path_.GetPointAtDistance(distance, end));

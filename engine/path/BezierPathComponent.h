@@ -10,7 +10,8 @@ namespace engine {
 // path's own space.
 class BezierPathComponent : public Component {
 public:
-    void SetPath(BezierPath path) { path_ = std::move(path); }
+    // A path whose controls could not be used is logged with this object's name.
+    void SetPath(BezierPath path);
     const BezierPath& path() const { return path_; }
     float length() const { return path_.length(); }
 

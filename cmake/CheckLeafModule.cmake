@@ -1,0 +1,17 @@
+# Run as a test: fails when a source in MODULE_DIR includes a project header from outside that
+# folder, so a leaf module (engine/math) stays one.
+get_filename_component(module ${MODULE_DIR} NAME)
+file(GLOB_RECURSE sources ${MODULE_DIR}/*.h ${MODULE_DIR}/*.cpp)
+set(outside "")
+foreach(source ${sources})
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    if(NOT line MATCHES "\"engine/${module}/[^\"]+\"")
+      list(APPEND outside "  ${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(outside)
+  list(JOIN outside "\n" listed)
+  message(FATAL_ERROR "engine/${module} must use nothing else of the engine, but includes:\n${listed}")
+endif()

@@ -49,6 +49,12 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Calls `visit(T*)` on each of those in turn, without building the list, until it returns
+    // true; whether one did. The visit must not change the hierarchy.
+    template <typename T, typename Visit>
+    bool VisitComponentsInChildren(bool includeInactive, Visit&& visit) const {
+        return VisitPreOrder<T>(*this, includeInactive, visit);
+    }
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
@@ -75,6 +81,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
+    bool dying_ = false; // a destroy is tearing it down now
     size_t storeIndex_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

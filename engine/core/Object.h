@@ -29,6 +29,8 @@ public:
 protected:
     friend class Scene;
     void MarkDestroying() { destroying_ = true; }
+    // For an object a hook took out of a dying parent in time.
+    void UnmarkDestroying() { destroying_ = false; }
     void MarkDead() { lifetime_->alive = false; }
 
 private:

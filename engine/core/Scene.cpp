@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "engine/log/Log.h"
+#include "engine/log/LoggedCall.h"
 #include "engine/sequence/SequenceScheduler.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 
@@ -22,14 +22,8 @@ std::map<int, std::function<void()>>& SceneBuilders() {
 // A hook that throws is logged with its object's name; the frame goes on.
 template <typename Call>
 void CallHook(Component& component, const char* hookName, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error("Exception in " + component.typeName() + "." + hookName + " on '" + component.name() +
-                   "': " + e.what());
-    } catch (...) {
-        Log::Error("Exception in " + component.typeName() + "." + hookName + " on '" + component.name() + "'");
-    }
+    CallLogged([&] { return component.typeName() + "." + hookName + " on '" + component.name() + "'"; },
+               std::forward<Call>(call));
 }
 
 void CollectPreOrder(GameObject& object, std::vector<GameObject*>& out) {
@@ -37,13 +31,34 @@ void CollectPreOrder(GameObject& object, std::vector<GameObject*>& out) {
     for (Transform* child : object.transform().children()) CollectPreOrder(child->gameObject(), out);
 }
 
+// What a destroy in progress takes: the root's subtree and, wherever hooks moved them, the
+// objects already destroyed and what hangs under them.
+struct DyingTree {
+    GameObject& root;
+    std::unordered_set<const GameObject*> destroyed;
+    std::vector<GameObject*> order;
+
+    bool Holds(const GameObject& object) const {
+        for (const Transform* at = &object.transform(); at; at = at->parent())
+            if (&at->gameObject() == &root || destroyed.count(&at->gameObject())) return true;
+        return false;
+    }
+
+    std::vector<GameObject*> Collect() const {
+        std::vector<GameObject*> objects;
+        CollectPreOrder(root, objects);
+        for (GameObject* o : order)
+            if (!o->transform().IsChildOf(root.transform())) CollectPreOrder(*o, objects);
+        return objects;
+    }
+};
+
 } // namespace
 
 Scene::Scene()
     : sequences_(std::make_unique<SequenceScheduler>()), tweens_(std::make_unique<TweenManager>()) {
     if (current_) throw std::logic_error("only one scene is loaded at a time");
     current_ = this;
-    FrameLoop::ResetClock();
 }
 
 Scene::~Scene() {
@@ -104,6 +119,12 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, Vector3 pos
     return *root;
 }
 
+void Scene::AwaitConstruction(Component& component) {
+    if (component.awaitingConstruction_) return;
+    component.awaitingConstruction_ = true;
+    constructed_.push_back(&component);
+}
+
 void Scene::CloseConstruction() {
     if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
     std::vector<Component*> built;
@@ -124,22 +145,23 @@ void Scene::CloseConstruction() {
 
 void Scene::Attach(GameObject& object, Component& component) {
     component.gameObject_ = &object;
-    if (inConstruction()) {
-        component.awaitingConstruction_ = true;
-        constructed_.push_back(&component);
-    } else if (object.activeInHierarchy()) {
-        ActivateComponent(component);
-    }
+    if (inConstruction()) AwaitConstruction(component);
+    else if (object.activeInHierarchy()) ActivateComponent(component);
 }
 
 void Scene::ActivateComponent(Component& component) {
-    if (component.awaitingConstruction_ || component.IsDestroying()) return;
+    if (component.IsDestroying() || component.gameObject().dying_) return;
+    // Whatever turns on inside a construction scope gets its hooks when the scope closes.
+    if (inConstruction()) {
+        AwaitConstruction(component);
+        return;
+    }
     GameObject& object = component.gameObject();
     if (!component.created_) {
         component.created_ = true;
         CallHook(component, "OnCreate", [&] { component.OnCreate(); });
     }
-    if (!component.enabled_ || component.live_ || !object.activeInHierarchy() || component.IsDestroying()) return;
+    if (!component.enabled_ || component.live_ || !ShouldBeLive(object) || component.IsDestroying()) return;
     component.live_ = true;
     CallHook(component, "OnEnable", [&] { component.OnEnable(); });
     if (!component.live_) return;
@@ -156,21 +178,26 @@ void Scene::DeactivateComponent(Component& component) {
     CallHook(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
+bool Scene::ShouldBeLive(const GameObject& object) { return object.activeInHierarchy_ && !object.dying_; }
+
+// A hook may turn the object back on; its activation then has the rest, as it does the other way.
 void Scene::DeactivateObject(GameObject& object) {
     std::vector<Component*> components;
     for (auto& component : object.components_) components.push_back(component.get());
     for (Component* component : components) {
-        DeactivateComponent(*component);
+        if (ShouldBeLive(object)) return;
+        // Stopped first, so that what a nested OnEnable starts is not.
         if (auto* behaviour = dynamic_cast<Behaviour*>(component)) sequences_->StopAll(*behaviour);
+        DeactivateComponent(*component);
     }
 }
 
 void Scene::ActivateSubtree(GameObject& root) {
-    if (!root.activeInHierarchy()) return;
+    if (!ShouldBeLive(root)) return;
     std::vector<Component*> components;
     for (auto& component : root.components_) components.push_back(component.get());
     for (Component* component : components) {
-        if (!root.activeInHierarchy()) return;
+        if (!ShouldBeLive(root)) return;
         ActivateComponent(*component);
     }
     std::vector<Transform*> children = root.transform().children();
@@ -259,34 +286,56 @@ void Scene::DestroyNow(Object& object) {
     else if (auto* component = dynamic_cast<Component*>(&object)) DestroyComponentNow(*component);
 }
 
-void Scene::DestroyObjectNow(GameObject& object) {
-    // Hooks may add children to the dying subtree; they go too, so repeat until none is new.
-    std::unordered_set<GameObject*> handled;
+// Each object of the subtree is torn down when its turn comes, in pre-order: one that hooks moved
+// out of the dying subtree before then stays wholly alive, one moved out after goes wholly.
+void Scene::DestroyObjectNow(GameObject& root) {
+    DyingTree tree{root, {}, {}};
+    std::unordered_set<GameObject*> tornDown;
     for (;;) {
-        std::vector<GameObject*> subtree;
-        CollectPreOrder(object, subtree);
-        std::vector<GameObject*> fresh;
-        for (GameObject* o : subtree)
-            if (handled.insert(o).second) fresh.push_back(o);
-        if (fresh.empty()) break;
-        for (GameObject* o : fresh) {
+        std::vector<GameObject*> disabled;
+        std::unordered_set<GameObject*> markedHere;
+        for (GameObject* o : tree.Collect()) {
+            if (tornDown.count(o) || !tree.Holds(*o)) continue;
+            tornDown.insert(o);
+            o->dying_ = true;
+            if (!o->IsDestroying()) markedHere.insert(o);
             o->MarkDestroying();
             DeactivateObject(*o);
+            disabled.push_back(o);
         }
-        for (GameObject* o : fresh) {
-            std::vector<Component*> components;
-            for (auto& c : o->components_) components.push_back(c.get());
-            for (Component* c : components) {
-                c->MarkDestroying();
-                if (c->created_) CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        if (disabled.empty()) break;
+        std::vector<GameObject*> rescued;
+        for (GameObject* o : disabled) {
+            if (!tree.Holds(*o)) {
+                tornDown.erase(o);
+                o->dying_ = false;
+                if (markedHere.count(o)) o->UnmarkDestroying();
+                rescued.push_back(o);
+                continue;
             }
+            RunDestroyHooks(*o);
+            tree.destroyed.insert(o);
+            tree.order.push_back(o);
         }
+        // Turned back on once all are unmarked, so each finds its rescued children ready.
+        for (GameObject* o : rescued)
+            if (!tree.Holds(*o)) ActivateSubtree(*o);
     }
-    if (object.transform().parent_) object.transform().Detach();
-    else std::erase(roots_, &object.transform());
-    std::vector<GameObject*> subtree;
-    CollectPreOrder(object, subtree);
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) ReleaseObject(**it);
+    for (GameObject* o : tree.order) {
+        Transform* parent = o->transform().parent_;
+        if (!parent) std::erase(roots_, &o->transform());
+        else if (!tree.destroyed.count(&parent->gameObject())) o->transform().Detach();
+    }
+    for (auto it = tree.order.rbegin(); it != tree.order.rend(); ++it) ReleaseObject(**it);
+}
+
+void Scene::RunDestroyHooks(GameObject& object) {
+    std::vector<Component*> components;
+    for (auto& c : object.components_) components.push_back(c.get());
+    for (Component* c : components) {
+        c->MarkDestroying();
+        if (c->created_) CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    }
 }
 
 void Scene::ReleaseObject(GameObject& object) {
@@ -404,17 +453,31 @@ void Scene::RunUpdateHook(Hook hook, const char* hookName) {
     }
 }
 
+bool Scene::DestroyPending(const Component& component) {
+    if (component.IsDestroying()) return true;
+    for (const Transform* at = &component.transform(); at; at = at->parent())
+        if (at->gameObject().IsDestroying()) return true;
+    return false;
+}
+
 void Scene::RunStarts() {
+    // A behaviour on its way out begins nothing; moved out of a dying parent in time, it starts later.
+    std::vector<Ref<Behaviour>> postponed;
     while (!pendingStarts_.empty()) {
         std::vector<Ref<Behaviour>> batch;
         batch.swap(pendingStarts_);
         for (auto& ref : batch) {
             Behaviour* behaviour = ref.get();
             if (!behaviour || behaviour->started_ || !behaviour->live_) continue;
+            if (DestroyPending(*behaviour)) {
+                postponed.push_back(std::move(ref));
+                continue;
+            }
             behaviour->started_ = true;
             CallHook(*behaviour, "OnStart", [&] { behaviour->OnStart(); });
         }
     }
+    pendingStarts_.swap(postponed);
 }
 
 void Scene::RunFixedUpdates() { RunUpdateHook(&Behaviour::OnFixedUpdate, "OnFixedUpdate"); }

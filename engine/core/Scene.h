@@ -25,6 +25,7 @@ class TweenManager;
 // first fixed or frame update), the updates, OnDisable, OnDestroy (only after OnCreate).
 // New hierarchies (templates, construction scopes) get their hooks only once they are whole:
 // for each active object in pre-order, OnCreate then OnEnable of each component in order.
+// A component whose destroy is pending (its own, its object's or an ancestor's) is not started.
 class Scene {
 public:
     Scene();
@@ -41,7 +42,8 @@ public:
     // Places the root at a world pose.
     GameObject& Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
                             Transform* parent = nullptr);
-    // Deferred to the end of the frame (or of the frame `delaySeconds` of game time later).
+    // Deferred to the end of the frame (or of the frame `delaySeconds` of game time later). The
+    // subtree goes in pre-order; an object its hooks move out of it before its own turn stays.
     void Destroy(Object& object, float delaySeconds = 0);
     void DontDestroyOnLoad(GameObject& object);
 
@@ -71,7 +73,7 @@ public:
     TweenManager& tweens() { return *tweens_; }
 
     // While a construction scope is open no hook runs; closing the outermost one runs the
-    // hooks of everything built inside it.
+    // hooks of everything built or turned on inside it.
     void OpenConstruction() { ++constructionDepth_; }
     void CloseConstruction();
     bool inConstruction() const { return constructionDepth_ > 0; }
@@ -98,6 +100,11 @@ private:
     void Reparent(Transform& transform, Transform* parent, int index);
     void NotifyLayerChanged(GameObject& object);
 
+    void AwaitConstruction(Component& component);
+    // Active in the hierarchy and not being torn down by a destroy.
+    static bool ShouldBeLive(const GameObject& object);
+    // Its own destroy, its object's or an ancestor's is waiting for the end of the frame.
+    static bool DestroyPending(const Component& component);
     void RefreshActivity(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);
     void ApplyActivityChanges(const std::vector<GameObject*>& changed);
     void ActivateSubtree(GameObject& root);
@@ -106,7 +113,8 @@ private:
     void DeactivateObject(GameObject& object);
 
     void DestroyNow(Object& object);
-    void DestroyObjectNow(GameObject& object);
+    void DestroyObjectNow(GameObject& root);
+    void RunDestroyHooks(GameObject& object);
     void DestroyComponentNow(Component& component);
     void ReleaseObject(GameObject& object);
     void ProcessDestroys();

@@ -5,6 +5,7 @@
 namespace engine::testing {
 
 World::World(double frameSeconds) : loop_(scene_), frameSeconds_(frameSeconds) {
+    FrameLoop::ResetClock();
     Log::SetStderrEnabled(false);
     sink_ = Log::AddSink([this](LogLevel level, std::string_view text) { log_.push_back({level, std::string(text)}); });
 }

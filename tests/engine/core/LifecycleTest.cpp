@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/sequence/Awaitables.h"
 #include "engine/time/Time.h"
 #include "tests/support/World.h"
 
@@ -204,8 +207,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     world.Step();
     EXPECT_FALSE(ref);
     EXPECT_FALSE(childRecorder);
-    // It still got this frame's updates, then went.
-    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnStart", "child.OnUpdate", "child.OnDisable", "child.OnDestroy"}));
+    // Not started yet, it began nothing on its last frame, then went.
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy"}));
     EXPECT_EQ(world.scene().objectCount(), 0u);
 }
 
@@ -266,6 +269,305 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
     object.transform().SetParent(&parent.transform());
     EXPECT_FALSE(object.activeInHierarchy());
     EXPECT_EQ(journal.back(), "a.OnDisable");
+}
+
+// Counts the frames it lives through.
+Sequence CountFrames(int& frames) {
+    for (;;) {
+        co_await NextFrame();
+        ++frames;
+    }
+}
+
+// Turns `target` back on from its own OnDisable, once, and counts frames from its next OnEnable.
+class Reviver : public Behaviour {
+public:
+    void OnEnable() override {
+        if (revived) afterRevival = StartSequence(CountFrames(framesAfterRevival));
+    }
+    void OnDisable() override {
+        if (revived) return;
+        revived = true;
+        target->SetActive(true);
+    }
+
+    GameObject* target = nullptr;
+    bool revived = false;
+    SequenceHandle afterRevival;
+    int framesAfterRevival = 0;
+};
+
+TEST_F(LifecycleTest, ObjectTurnedBackOnFromAnOnDisableEndsWhollyActive) {
+    struct Case {
+        const char* name;
+        bool onChild;
+        bool reviverFirst;
+    };
+    const Case cases[] = {
+        {"first component of the object", false, true},
+        {"last component of the object", false, false},
+        {"component of a child", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& root = GameObject::Create("root");
+        GameObject& child = GameObject::Create("child");
+        child.transform().SetParent(&root.transform());
+        GameObject& host = c.onChild ? child : root;
+        Reviver* reviver = c.reviverFirst ? &host.AddComponent<Reviver>() : nullptr;
+        auto& rootRecorder = root.AddComponent<Recorder>();
+        auto& childRecorder = child.AddComponent<Recorder>();
+        if (!reviver) reviver = &host.AddComponent<Reviver>();
+        reviver->target = &root;
+        int framesBefore = 0;
+        SequenceHandle before = reviver->StartSequence(CountFrames(framesBefore));
+
+        root.SetActive(false);
+
+        EXPECT_TRUE(root.activeInHierarchy());
+        EXPECT_TRUE(rootRecorder.isActiveAndEnabled());
+        EXPECT_TRUE(childRecorder.isActiveAndEnabled());
+        EXPECT_TRUE(reviver->isActiveAndEnabled());
+        // Its object did go inactive: what ran before stays stopped.
+        EXPECT_FALSE(before.IsRunning());
+        world.Step(2);
+        EXPECT_TRUE(reviver->afterRevival.IsRunning());
+        EXPECT_EQ(reviver->framesAfterRevival, 2);
+        EXPECT_EQ(framesBefore, 0);
+        Destroy(root);
+        world.Step();
+    }
+}
+
+TEST_F(LifecycleTest, ActivationInsideAConstructionScopeWaitsForItToClose) {
+    using Step = std::function<void(GameObject& dormant, GameObject& hiddenParent)>;
+    const Step turnOff = [](GameObject& d, GameObject&) { d.SetActive(false); };
+    const Step hide = [](GameObject& d, GameObject& p) { d.transform().SetParent(&p.transform()); };
+    struct Case {
+        const char* name;
+        Step before;
+        Step activate;
+    };
+    const Case cases[] = {
+        {"object turned on", turnOff, [](GameObject& d, GameObject&) { d.SetActive(true); }},
+        {"parent turned on", hide, [](GameObject&, GameObject& p) { p.SetActive(true); }},
+        {"moved out of an inactive parent", hide, [](GameObject& d, GameObject&) { d.transform().SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        GameObject& hiddenParent = GameObject::Create("hidden");
+        hiddenParent.SetActive(false);
+        GameObject& dormant = GameObject::Create("dormant");
+        c.before(dormant, hiddenParent);
+        auto& counter = dormant.AddComponent<ChildCounter>();
+        dormant.AddComponent<Recorder>();
+        {
+            ConstructionScope scope;
+            c.activate(dormant, hiddenParent);
+            GameObject& kid = GameObject::Create("kid");
+            kid.transform().SetParent(&dormant.transform());
+            kid.AddComponent<Recorder>();
+            EXPECT_TRUE(journal.empty());
+        }
+        EXPECT_EQ(counter.childrenSeen, 1);
+        EXPECT_EQ(journal, (std::vector<std::string>{"dormant.OnCreate", "dormant.OnEnable", "kid.OnCreate",
+                                                     "kid.OnEnable"}));
+        Destroy(hiddenParent);
+        Destroy(dormant);
+        world.Step();
+    }
+}
+
+TEST_F(LifecycleTest, ComponentEnabledInsideAConstructionScopeWaitsForItToClose) {
+    GameObject& object = GameObject::Create("a");
+    {
+        ConstructionScope scope;
+        object.AddComponent<Recorder>().SetEnabled(false);
+    }
+    {
+        ConstructionScope scope;
+        object.GetComponent<Recorder>()->SetEnabled(true);
+        EXPECT_EQ(journal, (std::vector<std::string>{"a.OnCreate"}));
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnCreate", "a.OnEnable"}));
+}
+
+// Moves `toy` to `shelf` (the scene root when null) from its own OnDisable or OnDestroy.
+class Rescuer : public Behaviour {
+public:
+    void OnDisable() override {
+        if (fromDisable) toy->SetParent(shelf);
+    }
+    void OnDestroy() override {
+        if (!fromDisable) toy->SetParent(shelf);
+    }
+
+    Transform* toy = nullptr;
+    Transform* shelf = nullptr;
+    bool fromDisable = false;
+};
+
+TEST_F(LifecycleTest, ChildMovedOutOfADyingParentStaysWhollyAlive) {
+    using Journal = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        bool fromDisable;
+        bool toShelf;
+        Journal toyHooks;
+    };
+    const Case cases[] = {
+        {"from OnDestroy to the root", false, false, {"toy.OnDisable", "toy.OnEnable"}},
+        {"from OnDestroy to a shelf", false, true, {"toy.OnDisable", "toy.OnEnable"}},
+        // Gone before its turn came: it never took part.
+        {"from OnDisable to a shelf", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& shelf = GameObject::Create("shelf");
+        GameObject& box = GameObject::Create("box");
+        GameObject& toy = GameObject::Create("toy");
+        GameObject& part = GameObject::Create("part");
+        toy.transform().SetParent(&box.transform());
+        part.transform().SetParent(&toy.transform());
+        auto& rescuer = box.AddComponent<Rescuer>();
+        rescuer.toy = &toy.transform();
+        rescuer.shelf = c.toShelf ? &shelf.transform() : nullptr;
+        rescuer.fromDisable = c.fromDisable;
+        Ref<Recorder> toyRecorder(toy.AddComponent<Recorder>());
+        Ref<Counter> partCounter(part.AddComponent<Counter>());
+        Ref<GameObject> boxRef(box);
+        world.Step(2);  // started, past its first fixed step
+        journal.clear();
+
+        Destroy(box);
+        world.Step();
+
+        EXPECT_FALSE(boxRef);
+        ASSERT_TRUE(toyRecorder);
+        ASSERT_TRUE(partCounter);
+        EXPECT_EQ(&toy.transform().root(), c.toShelf ? &shelf.transform() : &toy.transform());
+        EXPECT_TRUE(toyRecorder->isActiveAndEnabled());
+        EXPECT_TRUE(partCounter->isActiveAndEnabled());
+        EXPECT_EQ(FindObjectOfType<Counter>(), partCounter.get());
+        EXPECT_EQ(world.scene().objectCount(), 3u);
+        EXPECT_EQ(journal, c.toyHooks);
+        int updates = partCounter->updates;
+        world.Step();
+        EXPECT_EQ(partCounter->updates, updates + 1);
+
+        // It dies once, when its own time comes.
+        Destroy(shelf);
+        Destroy(toy);
+        world.Step();
+        EXPECT_FALSE(toyRecorder);
+        EXPECT_FALSE(partCounter);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "toy.OnDestroy"), 1);
+        EXPECT_EQ(world.scene().objectCount(), 0u);
+    }
+}
+
+TEST_F(LifecycleTest, ChildMovedOutAfterItsOwnOnDestroyGoesWhollyWithTheParent) {
+    GameObject& shelf = GameObject::Create("shelf");
+    GameObject& box = GameObject::Create("box");
+    GameObject& toy = GameObject::Create("toy");
+    GameObject& lid = GameObject::Create("lid");
+    toy.transform().SetParent(&box.transform());
+    lid.transform().SetParent(&box.transform());
+    toy.AddComponent<Recorder>();
+    // The lid comes after the toy, so the toy's OnDestroy has run when the lid moves it.
+    auto& rescuer = lid.AddComponent<Rescuer>();
+    rescuer.toy = &toy.transform();
+    rescuer.shelf = &shelf.transform();
+    Ref<GameObject> toyRef(toy);
+
+    Destroy(box);
+    world.Step();
+
+    EXPECT_FALSE(toyRef);
+    EXPECT_EQ(shelf.transform().childCount(), 0);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(world.scene().objectCount(), 1u);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "toy.OnDestroy"), 1);
+}
+
+// Destroys itself, its object or its parent in its own OnCreate.
+class SelfDestroyer : public Recorder {
+public:
+    enum class What { Component, Object, Parent };
+    explicit SelfDestroyer(What what) : what_(what) {}
+    void OnCreate() override {
+        Recorder::OnCreate();
+        switch (what_) {
+        case What::Component: Destroy(*this); break;
+        case What::Object: Destroy(gameObject()); break;
+        case What::Parent: Destroy(transform().parent()->gameObject()); break;
+        }
+    }
+
+private:
+    What what_;
+};
+
+TEST_F(LifecycleTest, ComponentWhoseDestroyIsPendingNeverStarts) {
+    using What = SelfDestroyer::What;
+    using Journal = std::vector<std::string>;
+    const Journal enabledThenGone{"doomed.OnCreate", "doomed.OnEnable", "doomed.OnDisable", "doomed.OnDestroy"};
+    struct Case {
+        const char* name;
+        What what;
+        bool atStartUp;
+        Journal hooks;
+    };
+    const Case cases[] = {
+        {"itself, at start-up", What::Component, true, {"doomed.OnCreate", "doomed.OnDestroy"}},
+        {"its object, at start-up", What::Object, true, enabledThenGone},
+        {"its parent, at start-up", What::Parent, true, enabledThenGone},
+        {"its object, on a scene load", What::Object, false, enabledThenGone},
+        {"its parent, on a scene load", What::Parent, false, enabledThenGone},
+    };
+    int sceneIndex = 60;
+    // Long frames run fixed steps, and the starts before them, ahead of the frame's own starts.
+    for (double frameTime : {1.0 / 60.0, 0.05}) {
+        world.SetFrameTime(frameTime);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(frameTime) + " s a frame");
+            Scene::RegisterScene(++sceneIndex, [what = c.what] {
+                GameObject& crate = GameObject::Create("crate");
+                GameObject& doomed = GameObject::Create("doomed");
+                doomed.transform().SetParent(&crate.transform());
+                doomed.AddComponent<SelfDestroyer>(what);
+            });
+            journal.clear();
+            if (c.atStartUp) {
+                ASSERT_TRUE(world.scene().LoadSceneNow(sceneIndex));
+            } else {
+                LoadScene(sceneIndex);
+                world.Step();
+            }
+            world.Step(2);
+            EXPECT_EQ(journal, c.hooks);
+            EXPECT_EQ(world.scene().roots().size(), c.what == What::Parent ? 0u : 1u);
+        }
+    }
+}
+
+TEST_F(LifecycleTest, ChildMovedOutOfAParentWhoseDestroyIsPendingStartsOnceOut) {
+    struct Mover : Behaviour {
+        void OnUpdate() override { toy->SetParent(nullptr); }
+        Transform* toy = nullptr;
+    };
+    GameObject& box = GameObject::Create("box");
+    GameObject& toy = GameObject::Create("toy");
+    toy.transform().SetParent(&box.transform());
+    toy.AddComponent<Recorder>();
+    Destroy(box);
+    GameObject::Create("hand").AddComponent<Mover>().toy = &toy.transform();
+    world.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"toy.OnCreate", "toy.OnEnable"}));
+    world.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"toy.OnCreate", "toy.OnEnable", "toy.OnStart", "toy.OnFixedUpdate",
+                                                 "toy.OnUpdate"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
+#include "engine/time/Time.h"
 #include "tests/support/World.h"
 
 using namespace engine;
@@ -184,6 +185,24 @@ TEST(SceneTransform, SiblingOrder) {
     b.transform().SetAsLastSibling();
     EXPECT_EQ(parent.transform().GetChild(1), &b.transform());
     EXPECT_THROW(parent.transform().SetParent(&a.transform()), std::invalid_argument);
+}
+
+TEST(SceneClock, ANewRunResetsTheClockAndABareSceneLeavesItAlone) {
+    {
+        engine::testing::World world;
+        world.Step(30);
+        Time::SetTimeScale(0.5f);
+    }
+    {
+        Scene scene;
+        EXPECT_EQ(Time::frameCount(), 30);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+    }
+    engine::testing::World run;
+    EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_EQ(Time::timeAsDouble(), 0.0);
+    EXPECT_EQ(Time::realtimeSinceStartupAsDouble(), 0.0);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
 } // namespace

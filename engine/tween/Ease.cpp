@@ -86,42 +86,13 @@ float InOut(float t, In in) {
     return t < 0.5f ? 0.5f * in(2.0f * t) : 1.0f - 0.5f * in(2.0f - 2.0f * t);
 }
 
-float InPower(float t, int n) {
-    float result = t;
-    for (int i = 1; i < n; ++i) result *= t;
-    return result;
-}
-
-float OutPower(float t, int n) { return 1.0f - InPower(1.0f - t, n); }
-float InOutPower(float t, int n) {
-    return InOut(t, [n](float x) { return InPower(x, n); });
-}
-
 } // namespace
 
-float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period) {
-    // Pinned ends: rounding in the formulas must not leave a tween a hair short of its target.
-    if (!(t > 0.0f)) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
+float detail::EaseFormula(Ease ease, float t, float overshootOrAmplitude, float period) {
     switch (ease) {
-    case Ease::Linear:
-    case Ease::INTERNAL_Custom: return t;
     case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
     case Ease::OutSine: return std::sin(t * kHalfPi);
     case Ease::InOutSine: return -0.5f * (std::cos(Mathf::PI * t) - 1.0f);
-    case Ease::InQuad: return InPower(t, 2);
-    case Ease::Unset:
-    case Ease::OutQuad: return OutPower(t, 2);
-    case Ease::InOutQuad: return InOutPower(t, 2);
-    case Ease::InCubic: return InPower(t, 3);
-    case Ease::OutCubic: return OutPower(t, 3);
-    case Ease::InOutCubic: return InOutPower(t, 3);
-    case Ease::InQuart: return InPower(t, 4);
-    case Ease::OutQuart: return OutPower(t, 4);
-    case Ease::InOutQuart: return InOutPower(t, 4);
-    case Ease::InQuint: return InPower(t, 5);
-    case Ease::OutQuint: return OutPower(t, 5);
-    case Ease::InOutQuint: return InOutPower(t, 5);
     case Ease::InExpo: return std::exp2(10.0f * (t - 1.0f));
     case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
     case Ease::InOutExpo: return InOut(t, [](float x) { return std::exp2(10.0f * (x - 1.0f)); });
@@ -139,10 +110,10 @@ float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period) {
     case Ease::InOutBounce: return t < 0.5f ? InBounce(2.0f * t) * 0.5f : OutBounce(2.0f * t - 1.0f) * 0.5f + 0.5f;
     case Ease::Flash: return Flicker(t, overshootOrAmplitude);
     case Ease::InFlash: return Flicker(t * t, overshootOrAmplitude);
-    case Ease::OutFlash: return Flicker(OutPower(t, 2), overshootOrAmplitude);
-    case Ease::InOutFlash: return Flicker(InOutPower(t, 2), overshootOrAmplitude);
+    case Ease::OutFlash: return Flicker(EaseOutPower(t, 2), overshootOrAmplitude);
+    case Ease::InOutFlash: return Flicker(EaseInOutPower(t, 2), overshootOrAmplitude);
+    default: return t;
     }
-    return t;
 }
 
 float EaseValue(const AnimationCurve& curve, float t) { return curve.Evaluate(t); }

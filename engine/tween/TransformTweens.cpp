@@ -35,7 +35,8 @@ void TransformVectorTween::Capture() {
 }
 
 void TransformVectorTween::Render(float t, int increments) {
-    Vector3 value = Vector3::LerpUnclamped(start_, end_, t) + (end_ - start_) * static_cast<float>(increments);
+    Vector3 value = Vector3::LerpUnclamped(start_, end_, t);
+    if (increments != 0) value += (end_ - start_) * static_cast<float>(increments);
     if (axis_ >= 0) {
         // Only the tweened axis; the others stay free for other code to move.
         Vector3 current = Read();

@@ -13,7 +13,7 @@ enum class TransformChannel { Position, LocalPosition, Scale };
 class TransformVectorTween final : public TweenCore {
 public:
     TransformVectorTween(Transform& transform, TransformChannel channel, Vector3 end, int axis = -1)
-        : transform_(transform), channel_(channel), endValue_(end), axis_(axis) {}
+        : transform_(transform), axis_(axis), channel_(channel), endValue_(end) {}
 
 protected:
     void Capture() override;
@@ -24,10 +24,12 @@ private:
     Vector3 Read() const;
     void Write(Vector3 value);
 
+    // The fields a frame reads first.
     Transform& transform_;
-    TransformChannel channel_;
-    Vector3 endValue_, start_, end_;
+    Vector3 start_, end_;
     int axis_;
+    TransformChannel channel_;
+    Vector3 endValue_;
 };
 
 // How a rotation tween turns: the shortest way, through the Euler angles as written ("beyond

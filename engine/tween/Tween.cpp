@@ -3,10 +3,7 @@
 namespace engine {
 
 Tween& Tween::SetEase(Ease ease) {
-    if (core_) {
-        core_->ease = ease;
-        core_->curve.reset();
-    }
+    if (core_) core_->ease = ease;
     return *this;
 }
 
@@ -20,7 +17,10 @@ Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
 }
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
-    if (core_) core_->curve = curve;
+    if (core_) {
+        core_->extras().curve = curve;
+        core_->ease = Ease::INTERNAL_Custom;
+    }
     return *this;
 }
 
@@ -62,27 +62,27 @@ Tween& Tween::SetTarget(const Object& target) {
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    if (core_) core_->onStart = std::move(callback);
+    if (core_) core_->extras().onStart = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (core_) core_->onUpdate = std::move(callback);
+    if (core_) core_->extras().onUpdate = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (core_) core_->onComplete = std::move(callback);
+    if (core_) core_->extras().onComplete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-    if (core_) core_->onKill = std::move(callback);
+    if (core_) core_->extras().onKill = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
-    if (core_) core_->onStepComplete = std::move(callback);
+    if (core_) core_->extras().onStepComplete = std::move(callback);
     return *this;
 }
 
@@ -120,7 +120,7 @@ float Tween::Elapsed() const { return core_ ? static_cast<float>(core_->elapsed 
 
 SequenceAwaiter Tween::operator co_await() const {
     auto core = core_;
-    return Until([core] { return !core || !core->active || core->completed; });
+    return UntilAfterTweens([core] { return !core || !core->active || core->completed; });
 }
 
 } // namespace engine

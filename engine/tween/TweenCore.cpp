@@ -1,23 +1,19 @@
 #include "engine/tween/TweenCore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/log/Log.h"
-#include "engine/time/Time.h"
+#include "engine/log/LoggedCall.h"
 
 namespace engine {
-namespace {
-constexpr double kClockSlack = 1e-5;
+void TweenCore::Bind(const Object& written) {
+    written_ = written.lifetime();
+    SetTarget(written);
 }
 
 void TweenCore::SetTarget(const Object& object) {
-    target = &object;
-    targetLifetime = object.lifetime();
-}
-
-double TweenCore::Clock() const {
-    return realTime ? Time::realtimeSinceStartupAsDouble() : Time::timeAsDouble();
+    targetLifetime_ = object.lifetime();
 }
 
 double TweenCore::FullDuration() const {
@@ -25,98 +21,101 @@ double TweenCore::FullDuration() const {
     return delay + duration * loops;
 }
 
-void TweenCore::Invoke(const std::function<void()>& callback, const char* name) {
-    if (!callback) return;
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in a tween's ") + name + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Exception in a tween's ") + name);
-    }
+TweenExtras& TweenCore::extras() {
+    if (!extras_) extras_ = std::make_unique<TweenExtras>();
+    return *extras_;
 }
 
-float TweenCore::EasedFraction(float fraction) const {
-    if (curve) return EaseValue(*curve, fraction);
-    return EaseValue(ease == Ease::Unset ? Ease::OutQuad : ease, fraction, overshootOrAmplitude, period);
+void TweenCore::Invoke(std::function<void()> TweenExtras::*callback, const char* name) {
+    if (extras_ && extras_.get()->*callback) Call(extras_.get()->*callback, name);
 }
 
-void TweenCore::Start() {
-    if (started) return;
+void TweenCore::Call(const std::function<void()>& callback, const char* name) {
+    CallLogged([name] { return std::string("a tween's ") + name; }, callback);
+}
+
+void TweenCore::ResolveSpeedBasedDuration() {
+    if (!speedBased || speedResolved_) return;
+    if (!started) Capture();
+    // Until now the duration field held the speed.
+    double speed = duration;
+    duration = speed > 0 ? SpeedDistance() / speed : 0;
+    speedResolved_ = true;
+}
+
+bool TweenCore::Start() {
     started = true;
     Capture();
-    if (speedBased) {
-        // The duration field holds the speed until the distance is known.
-        double speed = duration;
-        duration = speed > 0 ? SpeedDistance() / speed : 0;
-    }
-    Invoke(onStart, "OnStart");
+    ResolveSpeedBasedDuration();
+    loopsDuration_ = loops < 0 ? std::numeric_limits<double>::infinity() : duration * std::max(loops, 1);
+    Invoke(&TweenExtras::onStart, "OnStart");
+    return !Stopped();
 }
 
 void TweenCore::RenderAt(double loopElapsed, int loopIndex) {
-    float fraction = duration > 0 ? static_cast<float>(loopElapsed / duration) : 1.0f;
-    if (fraction > 1.0f) fraction = 1.0f;
-    bool backwards = loopType == LoopType::Yoyo && loopIndex % 2 == 1;
+    float fraction = loopElapsed < duration ? static_cast<float>(loopElapsed / duration) : 1.0f;
+    bool backwards = loopType == LoopType::Yoyo && (loopIndex & 1);
     if (backwards) fraction = 1.0f - fraction;
     Render(EasedFraction(fraction), loopType == LoopType::Incremental ? loopIndex : 0);
 }
 
-void TweenCore::RenderEnd() {
-    int lastLoop = loops < 0 ? lastLoop_ : std::max(loops, 1) - 1;
-    RenderAt(duration, lastLoop);
+int TweenCore::LastLoop() const { return loops < 0 ? lastLoop_ : std::max(loops, 1) - 1; }
+
+// Every loop a frame went past is played to its end, so that a long frame skips nothing of it.
+bool TweenCore::PlayLoopsBefore(int loopIndex) {
+    while (lastLoop_ < loopIndex) {
+        PlayOutLoop(lastLoop_);
+        if (Stopped()) return false;
+        ++lastLoop_;
+        Invoke(&TweenExtras::onStepComplete, "OnStepComplete");
+        if (Stopped()) return false;
+        if (loopType != LoopType::Yoyo) OnLoopRestart();
+    }
+    return true;
 }
 
-void TweenCore::GotoElapsed(double position) {
-    if (!active || completed) return;
-    if (!TargetAlive()) {
-        active = false;  // its object is gone: die without a word
-        return;
-    }
-    elapsed = position;
-    double t = position - delay;
-    if (t < -kClockSlack) return;
-    Start();
-    if (!active) return;
-    double total = loops < 0 ? std::numeric_limits<double>::infinity() : duration * std::max(loops, 1);
-    if (t >= total - kClockSlack) {
-        RenderEnd();
-        Invoke(onUpdate, "OnUpdate");
+// Plays out what is left and completes; a hook that completes the tween again meanwhile
+// completes it at once instead of starting over.
+void TweenCore::Finish() {
+    finishing_ = true;
+    int lastLoop = LastLoop();
+    elapsed = delay + duration * (lastLoop + 1);
+    if (PlayLoopsBefore(lastLoop)) {
+        RenderAt(duration, lastLoop);
+        if (!Stopped()) Invoke(&TweenExtras::onUpdate, "OnUpdate");
+        if (!Stopped()) Invoke(&TweenExtras::onStepComplete, "OnStepComplete");
         FinishCompleted();
-        return;
     }
-    t = std::max(t, 0.0);
-    int loopIndex = duration > 0 ? static_cast<int>(std::floor(t / duration)) : 0;
-    while (loopIndex > lastLoop_) {
-        ++lastLoop_;
-        Invoke(onStepComplete, "OnStepComplete");
-        if (loopType == LoopType::Restart) OnLoopRestart();
-    }
-    RenderAt(t - loopIndex * duration, loopIndex);
-    Invoke(onUpdate, "OnUpdate");
+    finishing_ = false;
 }
 
 void TweenCore::FinishCompleted() {
-    if (completed) return;
+    if (Stopped()) return;
     completed = true;
-    Invoke(onComplete, "OnComplete");
+    Invoke(&TweenExtras::onComplete, "OnComplete");
     // Inside a sequence a tween stays, so that the sequence can loop it.
     if (!parent && active) {
         active = false;
-        Invoke(onKill, "OnKill");
+        Invoke(&TweenExtras::onKill, "OnKill");
     }
 }
 
 void TweenCore::CompleteNow() {
-    if (!active || completed) return;
+    if (Stopped()) return;
     if (!TargetAlive()) {
         active = false;
         return;
     }
-    Start();
-    if (!active) return;
-    RenderEnd();
-    Invoke(onUpdate, "OnUpdate");
-    FinishCompleted();
+    if (finishing_) {
+        FinishCompleted();
+        return;
+    }
+    if (started || Start()) Finish();
+}
+
+void TweenCore::Rewind() {
+    completed = false;
+    lastLoop_ = 0;
 }
 
 void TweenCore::Kill(bool complete) {
@@ -124,7 +123,7 @@ void TweenCore::Kill(bool complete) {
     if (complete) CompleteNow();
     if (!active) return;
     active = false;
-    if (TargetAlive()) Invoke(onKill, "OnKill");
+    if (TargetAlive()) Invoke(&TweenExtras::onKill, "OnKill");
 }
 
 void TweenCore::Pause() {

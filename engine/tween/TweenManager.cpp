@@ -10,14 +10,22 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
 }
 
 void TweenManager::Advance() {
-    // Tweens created by callbacks during the pass start next frame.
+    // Tweens created by callbacks during the pass start next frame. Those that ended are dropped
+    // in the same pass; swapping rather than moving keeps every slot a callback may look at
+    // (Kill by target, say) a valid tween.
     size_t count = tweens_.size();
+    size_t kept = 0;
+    const double gameClock = Time::timeAsDouble(), realClock = Time::realtimeSinceStartupAsDouble();
     for (size_t i = 0; i < count; ++i) {
         TweenCore& tween = *tweens_[i];
-        if (!tween.active || tween.parent || !tween.playing) continue;
-        tween.GotoElapsed(tween.Clock() - tween.anchor);
+        if (tween.active && !tween.parent && tween.playing)
+            tween.GotoElapsed((tween.realTime ? realClock : gameClock) - tween.anchor);
+        if (!tween.active || tween.parent) continue;
+        if (kept != i) tweens_[kept].swap(tweens_[i]);
+        ++kept;
     }
-    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return !t->active || t->parent; });
+    for (size_t i = count; i < tweens_.size(); ++i) tweens_[kept++].swap(tweens_[i]);
+    tweens_.resize(kept);
 }
 
 template <typename Action>
@@ -26,7 +34,7 @@ int TweenManager::ForEachTweenOf(const Object& target, Action&& action) {
     // Callbacks may add tweens while we go; the copy keeps each one alive through its action.
     for (size_t i = 0; i < tweens_.size(); ++i) {
         auto tween = tweens_[i];
-        if (tween->active && !tween->parent && tween->target == &target && tween->TargetAlive()) {
+        if (tween->active && !tween->parent && tween->HasTarget(target) && tween->TargetAlive()) {
             action(*tween);
             ++count;
         }

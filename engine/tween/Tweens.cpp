@@ -6,7 +6,7 @@
 namespace engine {
 
 Tween Tweens::Launch(const Object& target, std::shared_ptr<TweenCore> core, float duration) {
-    core->SetTarget(target);
+    core->Bind(target);
     core->duration = duration;
     Scene::Current().tweens().Add(core);
     return Tween(std::move(core));
@@ -89,7 +89,7 @@ Tween Tweens::Virtual(const Object& target, float from, float to, float duration
 
 TweenSequence Tweens::Sequence(const Object& target) {
     auto core = std::make_shared<TweenSequenceCore>();
-    core->SetTarget(target);
+    core->Bind(target);
     Scene::Current().tweens().Add(core);
     return TweenSequence(std::move(core));
 }
@@ -97,7 +97,7 @@ TweenSequence Tweens::Sequence(const Object& target) {
 Tween Tweens::DelayedCall(const Object& target, float delay, std::function<void()> callback, bool realTime) {
     auto core = std::make_shared<TweenCore>();
     core->realTime = realTime;
-    core->onComplete = std::move(callback);
+    core->extras().onComplete = std::move(callback);
     return Launch(target, std::move(core), delay);
 }
 

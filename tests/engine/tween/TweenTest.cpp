@@ -244,4 +244,98 @@ TEST_F(TweenTest, KillByTarget) {
     EXPECT_FALSE(b.IsActive());
 }
 
+// A transform tween re-targeted to another object still writes into its own transform: it has
+// to die with either. Destroying the transform's object frees what it writes into (a
+// use-after-free the sanitizer build reports; in Release the tween just runs on).
+TEST(TweenBinding, DiesWithTheObjectItWritesAndWithItsSetTarget) {
+    enum class Doomed { Written, Target };
+    for (Doomed doomed : {Doomed::Written, Doomed::Target}) {
+        engine::testing::World world;
+        GameObject& mover = GameObject::Create("mover");
+        GameObject& owner = GameObject::Create("owner");
+        bool called = false;
+        Tween move = Tweens::Move(mover.transform(), {5, 0, 0}, 1)
+                         .SetTarget(owner)
+                         .OnUpdate([&] { called = true; })
+                         .OnComplete([&] { called = true; });
+        world.Step(2);
+        Destroy(doomed == Doomed::Written ? mover : owner);
+        world.Step();
+        called = false;
+        world.Step(100);
+        EXPECT_FALSE(called) << static_cast<int>(doomed);
+        EXPECT_FALSE(move.IsActive()) << static_cast<int>(doomed);
+    }
+}
+
+TEST(TweenBinding, SetTargetDecidesWhichObjectKillFinds) {
+    engine::testing::World world;
+    GameObject& mover = GameObject::Create("mover");
+    GameObject& owner = GameObject::Create("owner");
+    Tween move = Tweens::MoveX(mover.transform(), 1, 1).SetTarget(owner);
+    EXPECT_EQ(Tweens::Kill(mover.transform()), 0);
+    EXPECT_EQ(Tweens::Kill(owner), 1);
+    EXPECT_FALSE(move.IsActive());
+}
+
+// Hooks that end their own tween, on the frame it reaches its end and before, at frame times
+// that do not divide its duration.
+TEST(TweenReentrancy, HooksThatEndTheirOwnTween) {
+    enum class Action { Kill, KillCompleting, Complete };
+    struct Case {
+        Action action;
+        bool onLastFrameOnly;
+        int completes;
+        float endX;  // NaN: left where it was
+    };
+    const float kLeft = std::nanf("");
+    const Case cases[] = {
+        {Action::Kill, true, 0, kLeft},
+        {Action::KillCompleting, true, 1, 1},
+        {Action::Complete, true, 1, 1},
+        {Action::Kill, false, 0, kLeft},
+        {Action::KillCompleting, false, 1, 1},
+        {Action::Complete, false, 1, 1},
+    };
+    for (double frame : {1.0 / 60, 0.013, 0.07}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "frame " << frame << " action " << static_cast<int>(c.action)
+                                              << " last frame only " << c.onLastFrameOnly);
+            engine::testing::World world(frame);
+            GameObject& o = GameObject::Create("o");
+            int depth = 0, completes = 0, kills = 0;
+            bool runaway = false;
+            Tween tween;
+            tween = Tweens::MoveX(o.transform(), 1, 0.5f)
+                        .SetEase(Ease::Linear)
+                        .OnUpdate([&] {
+                            // Completing renders the end and updates once more, from inside this hook.
+                            if (depth >= 2) {
+                                runaway = true;
+                                return;
+                            }
+                            bool last = tween.Elapsed() >= tween.Duration() - 1e-5f;
+                            if (c.onLastFrameOnly && !last) return;
+                            ++depth;
+                            switch (c.action) {
+                            case Action::Kill: tween.Kill(); break;
+                            case Action::KillCompleting: tween.Kill(true); break;
+                            case Action::Complete: tween.Complete(); break;
+                            }
+                            --depth;
+                        })
+                        .OnComplete([&] { ++completes; })
+                        .OnKill([&] { ++kills; });
+            world.StepSeconds(1);
+            EXPECT_EQ(completes, c.completes);
+            EXPECT_EQ(kills, 1);
+            EXPECT_FALSE(runaway);
+            EXPECT_FALSE(tween.IsActive());
+            if (!std::isnan(c.endX)) {
+                EXPECT_FLOAT_EQ(o.transform().position().x, c.endX);
+            }
+        }
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
+#include "engine/log/RepeatedErrors.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -20,18 +21,20 @@ bool StaysInside(const std::string& location) {
     return true;
 }
 
-// The string member `field` of an entry, or empty with `why` set.
-std::string StringField(const nlohmann::ordered_json& entry, const char* field, std::string& why) {
+// The string member `field` of an entry, or empty with the refusal set (unless one is already).
+std::string StringField(const nlohmann::ordered_json& entry, const char* field, AssetCatalog::Refusal& refusal) {
     auto it = entry.find(field);
-    if (it == entry.end()) {
-        if (why.empty()) why = Format("it has no \"{0}\"", field);
-        return {};
-    }
-    if (!it->is_string()) {
-        if (why.empty()) why = Format("its \"{0}\" is not a string", field);
-        return {};
-    }
-    return it->get<std::string>();
+    if (it != entry.end() && it->is_string()) return it->get<std::string>();
+    if (refusal.refused()) return {};
+    auto pattern = it == entry.end() ? "it has no \"{0}\"" : "its \"{0}\" is not a string";
+    refusal.why = refusal.kind = Format(pattern, field);
+    return {};
+}
+
+// Reasons of one kind share their pattern, whatever fills it in.
+template <typename... Args>
+AssetCatalog::Refusal Refuse(std::string_view pattern, const Args&... args) {
+    return {std::string(pattern), Format(pattern, args...)};
 }
 
 } // namespace
@@ -60,22 +63,25 @@ bool AssetCatalog::LoadText(std::string_view text, std::string_view source) {
         Log::Error(Format("Asset catalogue {0} is not an object with an \"assets\" array", source));
         return false;
     }
+    RepeatedErrors skipped;
     for (size_t index = 0; index < assets->size(); ++index) {
         const auto& entry = (*assets)[index];
-        std::string why;
+        Refusal refusal;
         std::string guid, name, type, location;
         if (!entry.is_object()) {
-            why = "it is not an object";
+            refusal = Refuse("it is not an object");
         } else {
-            guid = StringField(entry, "guid", why);
-            name = StringField(entry, "name", why);
-            type = StringField(entry, "type", why);
-            location = StringField(entry, "location", why);
+            guid = StringField(entry, "guid", refusal);
+            name = StringField(entry, "name", refusal);
+            type = StringField(entry, "type", refusal);
+            location = StringField(entry, "location", refusal);
         }
-        if (why.empty()) why = Check(guid, name, type, location);
-        if (!why.empty()) {
-            std::string label = name.empty() ? std::string() : Format(" (\"{0}\")", name);
-            Log::Error(Format("Asset catalogue {0}: entry {1}{2} skipped: {3}", source, index, label, why));
+        if (!refusal.refused()) refusal = Check(guid, name, type, location);
+        if (refusal.refused()) {
+            skipped.Add(refusal.kind, [&] {
+                std::string label = name.empty() ? std::string() : Format(" (\"{0}\")", name);
+                return Format("Asset catalogue {0}: entry {1}{2} skipped: {3}", source, index, label, refusal.why);
+            });
             continue;
         }
         Add(guid, std::move(name), std::move(type), std::move(location));
@@ -84,26 +90,25 @@ bool AssetCatalog::LoadText(std::string_view text, std::string_view source) {
 }
 
 bool AssetCatalog::Register(std::string_view guid, std::string name, std::string type, std::string location) {
-    std::string why = Check(guid, name, type, location);
-    if (!why.empty()) {
-        Log::Error(Format("Cannot register asset \"{0}\": {1}", name, why));
+    if (Refusal refusal = Check(guid, name, type, location); refusal.refused()) {
+        Log::Error(Format("Cannot register asset \"{0}\": {1}", name, refusal.why));
         return false;
     }
     Add(guid, std::move(name), std::move(type), std::move(location));
     return true;
 }
 
-std::string AssetCatalog::Check(std::string_view guid, const std::string& name, const std::string& type,
-                                const std::string& location) const {
+AssetCatalog::Refusal AssetCatalog::Check(std::string_view guid, const std::string& name, const std::string& type,
+                                          const std::string& location) const {
     auto parsed = AssetReference::ParseGuid(guid);
-    if (!parsed) return Format("\"{0}\" is not an asset GUID", guid);
-    if (name.empty()) return "its name is empty";
-    if (type.empty()) return "its type is empty";
-    if (location.empty()) return "its location is empty";
-    if (!StaysInside(location)) return Format("location \"{0}\" leaves the data folder", location);
+    if (!parsed) return Refuse("\"{0}\" is not an asset GUID", guid);
+    if (name.empty()) return Refuse("its name is empty");
+    if (type.empty()) return Refuse("its type is empty");
+    if (location.empty()) return Refuse("its location is empty");
+    if (!StaysInside(location)) return Refuse("location \"{0}\" leaves the data folder", location);
     if (auto taken = byGuid_.find(parsed->ToCompactString()); taken != byGuid_.end())
-        return Format("GUID {0} is already \"{1}\"", guid, taken->second.name);
-    if (guidByName_.contains(name)) return Format("the name \"{0}\" is already taken", name);
+        return Refuse("GUID {0} is already \"{1}\"", guid, taken->second.name);
+    if (guidByName_.contains(name)) return Refuse("the name \"{0}\" is already taken", name);
     return {};
 }
 

@@ -22,7 +22,8 @@ struct AssetEntry {
 // Maps GUIDs and names to assets. The catalogue file is one JSON object:
 //   {"assets": [{"guid": "8c1e...", "name": "Levels", "type": "json", "location": "levels/levels.json"}, ...]}
 // GUIDs are 32 hex digits or 8-4-4-4-12; names and GUIDs are unique; a location stays inside
-// the data folder (relative, no ".."). A bad entry is logged, naming it and why, and skipped.
+// the data folder (relative, no ".."). A bad entry is skipped and logged, naming it and why;
+// entries skipped for the same kind of reason are logged once, with how many more there were.
 class AssetCatalog {
 public:
     static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
@@ -42,11 +43,23 @@ public:
     const AssetEntry* Find(std::string_view key, std::string& error) const;
 
     size_t size() const { return byGuid_.size(); }
+    // Every entry, in no particular order.
+    template <typename Visit>
+    void ForEach(Visit&& visit) const {
+        for (const auto& [guid, entry] : byGuid_) visit(entry);
+    }
+
+    // Why an entry may not be added; `kind` is the reason without what differs between entries.
+    struct Refusal {
+        std::string kind;
+        std::string why;
+        bool refused() const { return !why.empty(); }
+    };
 
 private:
-    // Empty when the entry may be added, else why not.
-    std::string Check(std::string_view guid, const std::string& name, const std::string& type,
-                      const std::string& location) const;
+    // Not refused when the entry may be added.
+    Refusal Check(std::string_view guid, const std::string& name, const std::string& type,
+                  const std::string& location) const;
     void Add(std::string_view guid, std::string name, std::string type, std::string location);
 
     struct TextHash {

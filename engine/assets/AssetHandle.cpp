@@ -31,12 +31,13 @@ std::shared_ptr<void> AssetHandleBase::erasedResult() const {
     return status() == AssetStatus::Succeeded ? ticket_->load->asset : nullptr;
 }
 
-void AssetHandleBase::AddListener(std::function<void()> listener) const {
+void AssetHandleBase::AddListener(const Object& owner, std::function<void()> listener) const {
     if (!IsValid()) {
         Log::Warning("A completion listener was added to an empty or released asset handle; it will not run");
         return;
     }
-    if (AssetSystem* system = ticket_->load->liveSystem()) system->AddListener(ticket_->load, std::move(listener));
+    if (AssetSystem* system = ticket_->load->liveSystem())
+        system->AddListener(ticket_->load, {owner.lifetime(), std::move(listener)});
 }
 
 void AssetHandleBase::Wait() const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <utility>
 
 #include "engine/assets/AssetLoad.h"
@@ -10,9 +11,14 @@
 
 namespace engine {
 
-// The untyped part of AssetHandle<T>.
+template <typename T>
+class AssetHandle;
+
+// The untyped part of AssetHandle<T>; default-constructed, an empty handle.
 class AssetHandleBase {
 public:
+    AssetHandleBase() = default;
+
     // None for an empty or released handle.
     AssetStatus status() const;
     bool IsValid() const { return ticket_ && !ticket_->released; }
@@ -28,12 +34,17 @@ public:
     // frame, as every wait), or when the handle is released or empty.
     SequenceAwaiter operator co_await() const;
 
+    // The same load typed as T: an empty handle when its asset is of another type.
+    template <typename T>
+    AssetHandle<T> Convert() const;
+
 protected:
-    AssetHandleBase() = default;
+    friend class AssetSystem;
+
     explicit AssetHandleBase(std::shared_ptr<AssetTicket> ticket) : ticket_(std::move(ticket)) {}
 
     std::shared_ptr<void> erasedResult() const;
-    void AddListener(std::function<void()> listener) const;
+    void AddListener(const Object& owner, std::function<void()> listener) const;
     void Wait() const;
 
     std::shared_ptr<AssetTicket> ticket_;
@@ -42,7 +53,9 @@ protected:
 // A load in progress or done: poll it, listen for its completion, await it in a sequence, or
 // wait for it. Listeners run on the main thread: added before completion, when the load
 // completes (at a frame start, or inside WaitForCompletion); added after completion, at the
-// next frame start (never inside AddCompleted). A released handle's listeners never run.
+// next frame start (never inside AddCompleted). A listener belongs to an owner, an object or
+// component, and does not run once its owner is destroyed; a released handle's listeners never
+// run.
 template <typename T>
 class AssetHandle : public AssetHandleBase {
 public:
@@ -53,8 +66,8 @@ public:
     // The asset once it succeeded; null otherwise.
     std::shared_ptr<T> result() const { return std::static_pointer_cast<T>(erasedResult()); }
 
-    void AddCompleted(Listener listener) const {
-        AddListener([handle = *this, listener = std::move(listener)]() mutable {
+    void AddCompleted(const Object& owner, Listener listener) const {
+        AddListener(owner, [handle = *this, listener = std::move(listener)]() mutable {
             if (handle.IsValid()) listener(handle);
         });
     }
@@ -69,7 +82,16 @@ public:
 
 private:
     friend class AssetSystem;
+    friend class AssetHandleBase;
     explicit AssetHandle(std::shared_ptr<AssetTicket> ticket) : AssetHandleBase(std::move(ticket)) {}
 };
+
+template <typename T>
+AssetHandle<T> AssetHandleBase::Convert() const {
+    // A load that failed before it began has no loader, and no asset to mistake for a T.
+    const AssetLoader* loader = ticket_ ? ticket_->load->loader : nullptr;
+    if (!ticket_ || (loader && loader->type != std::type_index(typeid(T)))) return {};
+    return AssetHandle<T>(ticket_);
+}
 
 } // namespace engine

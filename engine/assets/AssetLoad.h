@@ -7,12 +7,22 @@
 
 #include "engine/assets/AssetLoaders.h"
 #include "engine/assets/AssetWorker.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
 class AssetSystem;
 
 enum class AssetStatus { None, Loading, Succeeded, Failed };
+
+// A completion listener and the object it belongs to: once that object is destroyed the
+// listener never runs, so one that captured its owner cannot call into freed memory.
+struct AssetListener {
+    std::shared_ptr<ObjectLifetime> owner;
+    std::function<void()> run;
+
+    bool ownerAlive() const { return owner->alive; }
+};
 
 // The main-thread state of one load, shared by every handle to it. Handles reach the system
 // that runs it through `systemAlive`, which expires when that system goes.
@@ -28,7 +38,7 @@ struct AssetLoad {
     std::shared_ptr<void> asset;
     std::string error;
     int references = 0;
-    std::vector<std::function<void()>> listeners;
+    std::vector<AssetListener> listeners;
     bool listenersQueued = false;
 
     AssetSystem* system = nullptr;

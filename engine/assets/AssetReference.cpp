@@ -1,5 +1,10 @@
 #include "engine/assets/AssetReference.h"
 
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Format.h"
+#include "engine/log/Log.h"
+
 namespace engine {
 
 AssetReference::AssetReference(std::string guid) : guid_(std::move(guid)), parsed_(ParseGuid(guid_)) {}
@@ -10,6 +15,17 @@ std::optional<Guid> AssetReference::ParseGuid(std::string_view text) {
     auto parsed = Guid::Parse(text);
     if (!parsed || parsed->isEmpty()) return std::nullopt;
     return parsed;
+}
+
+AssetHandleBase AssetReference::LoadAssetAsync(std::type_index type) const {
+    if (held_->IsValid() && held_->status() != AssetStatus::Failed) return *held_;
+    if (!Scene::HasCurrent()) {
+        Log::Error(Format("Asset \"{0}\" cannot load: there is no scene, and so no asset system", guid_));
+        return {};
+    }
+    if (held_->IsValid()) held_->Release();
+    *held_ = Scene::Current().System<AssetSystem>().LoadAsync(type, *this);
+    return *held_;
 }
 
 size_t AssetReference::Hash() const {

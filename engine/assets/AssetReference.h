@@ -2,16 +2,24 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
+#include "engine/assets/AssetHandle.h"
 #include "engine/storage/Guid.h"
 
 namespace engine {
 
 // Names an asset by the GUID the editor gave it. The text is kept as given (32 hex digits or
 // 8-4-4-4-12, either case); two references to the same GUID are equal whatever form they use.
+//
+// A reference can also start a load of its asset and hold it: it is then valid. Copies of a
+// reference are one reference object, as a field copied from one record to another is, and
+// share what it holds; a reference made anew, even to the same GUID, is another object and
+// holds nothing until it loads.
 class AssetReference {
 public:
     AssetReference() = default;
@@ -21,9 +29,19 @@ public:
     // What a load by key takes: the GUID text as given.
     const std::string& RuntimeKey() const { return guid_; }
     // A well-formed GUID that is not all zeros (the zero GUID is an unset field).
-    bool IsValid() const { return parsed_.has_value(); }
+    bool RuntimeKeyIsValid() const { return parsed_.has_value(); }
     // The GUID of an asset in the forms above, or nullopt (the zero GUID included).
     static std::optional<Guid> ParseGuid(std::string_view text);
+
+    // Holds a load it started, not released (a failed one included).
+    bool IsValid() const { return held_->IsValid(); }
+    // Starts a load through the current scene's asset system and holds it. A reference that
+    // already holds a load returns that one, unless it failed: then it loads again.
+    template <typename T>
+    AssetHandle<T> LoadAssetAsync() const {
+        return LoadAssetAsync(typeid(T)).template Convert<T>();
+    }
+    AssetHandleBase LoadAssetAsync(std::type_index type) const;
 
     size_t Hash() const;
     friend bool operator==(const AssetReference& a, const AssetReference& b);
@@ -31,6 +49,7 @@ public:
 private:
     std::string guid_;
     std::optional<Guid> parsed_;
+    std::shared_ptr<AssetHandleBase> held_ = std::make_shared<AssetHandleBase>();
 };
 
 // A reference field that accepts one asset type; loading it yields a T.
@@ -39,6 +58,8 @@ class AssetReferenceT : public AssetReference {
 public:
     using AssetType = T;
     using AssetReference::AssetReference;
+
+    AssetHandle<T> LoadAssetAsync() const { return AssetReference::LoadAssetAsync<T>(); }
 };
 
 // In data a reference is an object {"guid": "..."}; null, {} and {"guid": ""} are an unset

@@ -73,7 +73,7 @@ std::shared_ptr<AssetTicket> AssetSystem::Request(std::type_index type, const As
     std::string description = Format("\"{0}\"", key);
     const AssetEntry* entry = nullptr;
     if (reference) {
-        if (!reference->IsValid())
+        if (!reference->RuntimeKeyIsValid())
             return RequestFailed(description, reference->guid().empty() ? "the reference is empty"
                                                                         : "the reference is not a valid asset GUID");
         entry = catalog_.FindByGuid(reference->guid());
@@ -220,8 +220,9 @@ void AssetSystem::RunListeners(const std::shared_ptr<AssetLoad>& load) {
     auto listeners = std::move(load->listeners);
     load->listeners.clear();
     for (auto& listener : listeners) {
+        if (!listener.ownerAlive()) continue;
         try {
-            listener();
+            listener.run();
         } catch (...) {
             Log::Error(Format("A completion listener of asset {0} failed: {1}", load->description,
                               DescribeException(std::current_exception())));
@@ -246,7 +247,9 @@ void AssetSystem::Wait(const std::shared_ptr<AssetLoad>& load) {
     RunListeners(load);
 }
 
-void AssetSystem::AddListener(const std::shared_ptr<AssetLoad>& load, std::function<void()> listener) {
+void AssetSystem::AddListener(const std::shared_ptr<AssetLoad>& load, AssetListener listener) {
+    // A load that never completes must not gather the listeners of owners long gone.
+    std::erase_if(load->listeners, [](const AssetListener& each) { return !each.ownerAlive(); });
     load->listeners.push_back(std::move(listener));
     if (load->isDone() && !load->listenersQueued) {
         load->listenersQueued = true;

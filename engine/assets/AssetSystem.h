@@ -56,6 +56,10 @@ public:
     AssetHandle<T> LoadAsync(const AssetReferenceT<T>& reference) {
         return LoadAsync<T>(static_cast<const AssetReference&>(reference));
     }
+    // The same for code that has the asset type as a value; Convert the handle to use it.
+    AssetHandleBase LoadAsync(std::type_index type, const AssetReference& reference) {
+        return AssetHandleBase(Request(type, &reference, reference.guid()));
+    }
     // By name, else by GUID text; an object template may also be named without a catalogue entry.
     template <typename T>
     AssetHandle<T> LoadAsync(std::string_view runtimeKey) {
@@ -95,7 +99,7 @@ private:
 
     // For handles.
     void Wait(const std::shared_ptr<AssetLoad>& load);
-    void AddListener(const std::shared_ptr<AssetLoad>& load, std::function<void()> listener);
+    void AddListener(const std::shared_ptr<AssetLoad>& load, AssetListener listener);
     void Release(AssetLoad& load);
 
     AssetCatalog catalog_;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonSyntaxError.h"
+
 namespace engine {
 
 // Parses asset data. Nesting is capped before the parse, because copying or printing a
@@ -12,7 +14,8 @@ class JsonReader {
 public:
     static constexpr int kMaxDepth = 256;
 
-    // Throws a std::exception with the reason: too deep, or the parser's message.
+    // Throws JsonSyntaxError (where it broke, never the text) for text that is not JSON, and a
+    // std::runtime_error for text nested too deep.
     static nlohmann::ordered_json Parse(std::string_view text);
 
     // The deepest nesting of arrays and objects, strings skipped; stops counting past `limit`.

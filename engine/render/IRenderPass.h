@@ -9,7 +9,8 @@ class RenderContext;
 enum class RenderPassEvent { BeforeRenderingOpaques, AfterRenderingOpaques, AfterRenderingTransparents };
 
 // A custom step in every camera's frame (a depth pre-pass, an overlay). Added with
-// RenderSystem::AddPass; the adder keeps it alive until it removes it.
+// RenderSystem::AddPass for an owner; it must stay alive until it is removed or its owner is
+// destroyed, whichever comes first.
 class IRenderPass {
 public:
     virtual ~IRenderPass() = default;

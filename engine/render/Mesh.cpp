@@ -83,7 +83,10 @@ const std::vector<float>& Mesh::uvData(int channel) const {
 }
 
 void Mesh::SetSubMeshCount(int count) {
-    subMeshes_.resize(count < 1 ? 1 : count);
+    count = std::max(count, 1);
+    if (static_cast<int>(subMeshes_.size()) < count) subMeshes_.resize(count);
+    for (int dropped = count; dropped < subMeshCount_; ++dropped) subMeshes_[dropped].clear();
+    subMeshCount_ = count;
     Touch();
 }
 
@@ -101,7 +104,7 @@ bool Mesh::SetTriangles(const std::vector<int>& triangles, int subMesh, bool cal
             Log::Error(Format("Mesh '{0}': index {1} is outside the {2} vertices", name_, index, vertexCount()));
             return false;
         }
-    if (subMesh >= subMeshCount()) subMeshes_.resize(subMesh + 1);
+    if (subMesh >= subMeshCount()) SetSubMeshCount(subMesh + 1);
     subMeshes_[subMesh].assign(triangles.begin(), triangles.end());
     if (calculateBounds) RecalculateBounds();
     Touch();
@@ -115,7 +118,8 @@ const std::vector<int>& Mesh::triangles(int subMesh) const {
 
 std::vector<int> Mesh::triangles() const {
     std::vector<int> all;
-    for (auto& indices : subMeshes_) all.insert(all.end(), indices.begin(), indices.end());
+    for (int subMesh = 0; subMesh < subMeshCount_; ++subMesh)
+        all.insert(all.end(), subMeshes_[subMesh].begin(), subMeshes_[subMesh].end());
     return all;
 }
 
@@ -157,7 +161,7 @@ void Mesh::Clear() {
         channel.dimension = 0;
         channel.data.clear();
     }
-    subMeshes_.resize(1);
+    SetSubMeshCount(1);
     subMeshes_[0].clear();
     bounds_ = Bounds();
     Touch();

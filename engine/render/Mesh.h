@@ -50,7 +50,7 @@ public:
     // Tightly packed components of a channel, for uploads.
     const std::vector<float>& uvData(int channel) const;
 
-    int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
+    int subMeshCount() const { return subMeshCount_; }
     void SetSubMeshCount(int count);
     // Refused, with an error, when the count is not a multiple of 3 or an index is outside the
     // vertices. A sub-mesh past the count grows it.
@@ -90,7 +90,10 @@ private:
     std::vector<Vector4> tangents_;
     std::vector<Color> colors_;
     std::array<UVChannel, kUVChannels> uvs_;
+    // The first subMeshCount_ lists are the sub-meshes; the rest are spare, empty, and keep
+    // their storage for a mesh that is cleared and rebuilt.
     std::vector<std::vector<int>> subMeshes_;
+    int subMeshCount_ = 1;
     Bounds bounds_;
     bool dynamic_ = false;
 };

@@ -30,7 +30,10 @@ void ParticleSystem::ForEachSystem(bool withChildren, Visit visit) {
         visit(*this);
         return;
     }
-    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>()) visit(*system);
+    gameObject().VisitComponentsInChildren<ParticleSystem>(false, [&](ParticleSystem* system) {
+        visit(*system);
+        return false;
+    });
 }
 
 void ParticleSystem::SetRandomSeed(uint32_t seed) {
@@ -71,9 +74,9 @@ void ParticleSystem::Clear(bool withChildren) {
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (!withChildren) return playing_ || !particles_.empty();
-    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>())
-        if (system->playing_ || !system->particles_.empty()) return true;
-    return false;
+    // Polled every frame while an effect plays out, so it walks without building a list.
+    return gameObject().VisitComponentsInChildren<ParticleSystem>(
+        false, [](const ParticleSystem* system) { return system->IsAlive(false); });
 }
 
 void ParticleSystem::Emit(int count) {

@@ -15,9 +15,25 @@
 namespace engine {
 namespace {
 
-std::vector<IRenderPass*>& Passes() {
-    static std::vector<IRenderPass*> passes;
+// A custom pass and the object it belongs to. A removed pass is only marked, since the list
+// may be being walked; marked and orphaned entries are dropped when it is not.
+struct PassEntry {
+    IRenderPass* pass;
+    std::shared_ptr<ObjectLifetime> owner;
+
+    bool listed() const { return pass && owner->alive; }
+};
+
+std::vector<PassEntry>& Passes() {
+    static std::vector<PassEntry> passes;
     return passes;
+}
+
+// How many walks of the pass list are under way (a pass may render a camera of its own).
+int passWalks = 0;
+
+void DropUnlistedPasses() {
+    if (passWalks == 0) std::erase_if(Passes(), [](const PassEntry& e) { return !e.listed(); });
 }
 
 bool IsTransparent(int queue) { return queue > RenderQueue::GeometryLast; }
@@ -37,12 +53,19 @@ uint64_t TransparentKey(int queue, int sortingOrder) {
 
 } // namespace
 
-void RenderSystem::AddPass(IRenderPass* pass) {
+void RenderSystem::AddPass(IRenderPass& pass, const Object& owner) {
+    DropUnlistedPasses();
     auto& passes = Passes();
-    if (pass && std::find(passes.begin(), passes.end(), pass) == passes.end()) passes.push_back(pass);
+    // An orphaned entry may name a freed pass whose address this one now has.
+    bool listed = std::ranges::any_of(passes, [&](const PassEntry& e) { return e.listed() && e.pass == &pass; });
+    if (!listed) passes.push_back({&pass, owner.lifetime()});
 }
 
-void RenderSystem::RemovePass(IRenderPass* pass) { std::erase(Passes(), pass); }
+void RenderSystem::RemovePass(IRenderPass& pass) {
+    for (PassEntry& entry : Passes())
+        if (entry.pass == &pass) entry.pass = nullptr;
+    DropUnlistedPasses();
+}
 
 void RenderSystem::Register(Renderer& renderer) {
     if (renderer.system_ == this) return;
@@ -169,13 +192,17 @@ void RenderSystem::RenderCamera(Camera& camera) {
 
 void RenderSystem::RunPasses(RenderPassEvent event, RenderContext& context, const Camera& camera) {
     RenderBackend& backend = RenderBackend::Current();
+    DropUnlistedPasses();
     auto& passes = Passes();
+    ++passWalks;
+    // By index: a pass may add passes as it runs.
     for (size_t i = 0; i < passes.size(); ++i) {
-        if (passes[i]->renderPassEvent() != event) continue;
-        passes[i]->Execute(context, camera);
+        if (!passes[i].listed() || passes[i].pass->renderPassEvent() != event) continue;
+        passes[i].pass->Execute(context, camera);
         backend.SetRenderTarget(context.cameraTarget());
         backend.SetView(context.view());
     }
+    --passWalks;
 }
 
 void RenderSystem::RenderShadows(const Camera& camera, ViewUniforms& view) {

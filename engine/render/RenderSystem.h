@@ -15,6 +15,7 @@ namespace engine {
 
 class Camera;
 class Light;
+class Object;
 class RenderTexture;
 
 // Draws the scene's cameras in ascending depth at the frame's render point. Per camera: the
@@ -32,9 +33,10 @@ public:
     // asks for frames.
     void RenderCameras();
 
-    // Passes run for every camera of every scene until removed.
-    static void AddPass(IRenderPass* pass);
-    static void RemovePass(IRenderPass* pass);
+    // Passes run for every camera of every scene until removed or until their owner is
+    // destroyed, whichever comes first; a pass added twice runs once.
+    static void AddPass(IRenderPass& pass, const Object& owner);
+    static void RemovePass(IRenderPass& pass);
 
     // Drawn on the screen over every camera, before the frame ends (the UI canvases).
     void SetOverlay(std::function<void()> drawOverlay) { overlay_ = std::move(drawOverlay); }

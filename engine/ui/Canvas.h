@@ -16,8 +16,8 @@ class RectTransform;
 // on top of the 3D cameras; in camera mode the canvas also names the camera it belongs to, for
 // code that maps between the UI and the world. A canvas is expected at the root of the scene.
 // Canvases draw in ascending sortingOrder (equal orders in the order they were enabled); a
-// canvas inside another canvas is drawn as part of the outer one. Pointer hits need a
-// GraphicRaycaster on the canvas's object.
+// canvas inside another canvas is drawn as part of the outer one, yet owns the elements under
+// it: pointers hit them only through a GraphicRaycaster on its own object.
 class Canvas final : public Component {
 public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };

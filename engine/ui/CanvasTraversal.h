@@ -15,6 +15,8 @@ namespace engine {
 // A graphic met on the way through a canvas, with what its ancestors make of it.
 struct GraphicVisit {
     Graphic& graphic;
+    // The nearest canvas at or above it: a nested canvas owns what lies under it.
+    const Canvas& canvas;
     const Matrix4x4& toScreen;
     // Groups' alpha multiplied down the tree.
     float alpha;
@@ -34,7 +36,7 @@ public:
         Transform* above = root.transform().parent();
         Matrix4x4 parent = above ? above->localToWorldMatrix() : Matrix4x4::identity();
         Visitor<Visit> visitor{visit};
-        visitor.Walk(root, parent, CanvasGroup::Effect{}, nullptr);
+        visitor.Walk(root, parent, canvas, CanvasGroup::Effect{}, nullptr);
     }
 
     // A digest of every pose, activity and sibling order under the canvas, so that a frame in
@@ -48,12 +50,14 @@ private:
     struct Visitor {
         Visit& visit;
 
-        void Walk(RectTransform& node, const Matrix4x4& parent, CanvasGroup::Effect group, const Rect* clip) {
+        void Walk(RectTransform& node, const Matrix4x4& parent, const Canvas& owner, CanvasGroup::Effect group,
+                  const Rect* clip) {
             GameObject& object = node.gameObject();
             if (!object.activeInHierarchy()) return;
             const Transform& t = node.transform();
             Matrix4x4 toScreen = parent * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
             const RectTransform::Parts& parts = node.parts();
+            const Canvas& canvas = parts.canvas ? *parts.canvas : owner;
             if (const CanvasGroup* g = parts.canvasGroup; g && g->isActiveAndEnabled()) {
                 if (g->ignoreParentGroups()) group = CanvasGroup::Effect{};
                 group.alpha *= g->alpha();
@@ -61,7 +65,7 @@ private:
                 group.blocksRaycasts = group.blocksRaycasts && g->blocksRaycasts();
             }
             if (Graphic* graphic = parts.graphic; graphic && graphic->isActiveAndEnabled())
-                visit(GraphicVisit{*graphic, toScreen, group.alpha, group.blocksRaycasts, clip});
+                visit(GraphicVisit{*graphic, canvas, toScreen, group.alpha, group.blocksRaycasts, clip});
             Rect masked;
             if (const RectMask2D* mask = parts.mask; mask && mask->isActiveAndEnabled()) {
                 masked = ScreenBounds(node.rect(), toScreen);
@@ -69,7 +73,8 @@ private:
                 clip = &masked;
             }
             for (Transform* child : t.children())
-                if (RectTransform* rect = RectTransform::Of(child->gameObject())) Walk(*rect, toScreen, group, clip);
+                if (RectTransform* rect = RectTransform::Of(child->gameObject()))
+                    Walk(*rect, toScreen, canvas, group, clip);
         }
     };
 

@@ -29,17 +29,27 @@ bool QuadContains(const Rect& local, const Matrix4x4& toScreen, Vector2 point) {
 
 } // namespace
 
-void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
-    auto* canvas = GetComponent<Canvas>();
-    if (!canvas || !canvas->isActiveAndEnabled()) return;
+bool GraphicRaycaster::Casts(const Canvas& canvas) {
+    auto* raycaster = canvas.GetComponent<GraphicRaycaster>();
+    return raycaster && raycaster->isActiveAndEnabled();
+}
+
+void GraphicRaycaster::RaycastAll(Canvas& root, Vector2 screenPoint, std::vector<RaycastResult>& results) {
     size_t first = results.size();
     int depth = 0;
-    CanvasTraversal::VisitGraphics(*canvas, [&](const GraphicVisit& visit) {
+    // Graphics come in runs of one owner, so its raycaster is looked up once a run.
+    const Canvas* owner = nullptr;
+    bool casts = false;
+    CanvasTraversal::VisitGraphics(root, [&](const GraphicVisit& visit) {
         ++depth;
-        if (!visit.graphic.raycastTarget() || !visit.blocksRaycasts || visit.alpha <= 0) return;
+        if (&visit.canvas != owner) {
+            owner = &visit.canvas;
+            casts = Casts(*owner);
+        }
+        if (!casts || !visit.graphic.raycastTarget() || !visit.blocksRaycasts || visit.alpha <= 0) return;
         if (visit.clip && !visit.clip->Contains(screenPoint)) return;
         if (!QuadContains(visit.graphic.rectTransform().rect(), visit.toScreen, screenPoint)) return;
-        results.push_back({&visit.graphic.gameObject(), &visit.graphic, canvas->sortingOrder(), depth});
+        results.push_back({&visit.graphic.gameObject(), &visit.graphic, root.sortingOrder(), depth});
     });
     std::reverse(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
 }

@@ -41,7 +41,7 @@ public:
 };
 
 // Drags go to the element found for IDragHandler at the press, once the press has moved past
-// the drag threshold.
+// the drag threshold. Where none was found no drag begins, and the press may still click.
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;

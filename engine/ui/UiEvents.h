@@ -1,10 +1,8 @@
 #pragma once
 
 #include <exception>
-#include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/log/Log.h"
 
@@ -29,25 +27,27 @@ public:
         return nullptr;
     }
 
-    // Calls the method on every handler component of the object; a handler that throws is
-    // logged and the others still run. False when the object has none.
+    // Calls the method on every handler component the object had when the call began; a
+    // handler that throws is logged and the others still run. False when the object has none.
     template <typename Handler>
     static bool Execute(GameObject* object, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
         if (!object) return false;
-        std::vector<Ref<Component>> targets;
-        for (const auto& component : object->components())
-            if (dynamic_cast<Handler*>(component.get())) targets.emplace_back(component.get());
+        // By index, up to the count at the start: components a handler adds wait for the next
+        // event, and destroys wait for the end of the frame, so none leaves meanwhile.
+        const auto& components = object->components();
         bool handled = false;
-        for (const Ref<Component>& target : targets) {
-            if (!target || !target->isActiveAndEnabled()) continue;
+        for (size_t i = 0, count = components.size(); i < count && i < components.size(); ++i) {
+            Component& target = *components[i];
+            auto* handler = dynamic_cast<Handler*>(&target);
+            if (!handler || !target.isActiveAndEnabled()) continue;
             handled = true;
             try {
-                (dynamic_cast<Handler*>(target.get())->*method)(data);
+                (handler->*method)(data);
             } catch (const std::exception& e) {
-                Log::Error("Exception in a pointer handler of " + target->typeName() + " on '" + target->name() +
+                Log::Error("Exception in a pointer handler of " + target.typeName() + " on '" + target.name() +
                            "': " + e.what());
             } catch (...) {
-                Log::Error("Exception in a pointer handler of " + target->typeName() + " on '" + target->name() + "'");
+                Log::Error("Exception in a pointer handler of " + target.typeName() + " on '" + target.name() + "'");
             }
         }
         return handled;

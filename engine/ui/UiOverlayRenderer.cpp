@@ -30,6 +30,10 @@ constexpr float kNoClip = 1e9f;
 const int kMainTex = PropertyId::Of("_MainTex");
 const int kClipRect = PropertyId::Of("_ClipRect");
 
+const Material& SourceOf(const UiDrawCommand& command) {
+    return command.material ? *command.material : *UiOverlayRenderer::DefaultMaterial();
+}
+
 // What a command's material reads besides its own values.
 void ApplyCommand(Material& material, const UiDrawCommand& command) {
     material.SetTexture(kMainTex, command.texture);
@@ -128,16 +132,16 @@ void UiOverlayRenderer::Rebuild(const UiDrawList& list, CanvasDraw& draw) {
     const auto& commands = list.commands();
     mesh.SetSubMeshCount(static_cast<int>(commands.size()));
     draw.materials.resize(commands.size());
-    draw.sources.resize(commands.size(), nullptr);
+    draw.sourceSerials.resize(commands.size());
     for (size_t i = 0; i < commands.size(); ++i) {
         const UiDrawCommand& command = commands[i];
         indices_.assign(list.indices().begin() + command.firstIndex,
                         list.indices().begin() + command.firstIndex + command.indexCount);
         mesh.SetTriangles(indices_, static_cast<int>(i), false);
-        const Material* source = command.material ? command.material : DefaultMaterial().get();
-        if (!draw.materials[i] || draw.sources[i] != source) {
-            draw.materials[i] = std::make_shared<Material>(*source);
-            draw.sources[i] = source;
+        const Material& source = SourceOf(command);
+        if (!draw.materials[i] || draw.sourceSerials[i] != source.serial()) {
+            draw.materials[i] = std::make_shared<Material>(source);
+            draw.sourceSerials[i] = source.serial();
         }
         ApplyCommand(*draw.materials[i], command);
     }
@@ -149,8 +153,8 @@ void UiOverlayRenderer::Draw(const UiDrawList& list, CanvasDraw& draw) {
     for (size_t i = 0; i < commands.size() && i < draw.materials.size(); ++i) {
         Material& material = *draw.materials[i];
         // A graphic's own material may have changed since; the clip and texture stay ours.
-        if (draw.sources[i] != DefaultMaterial().get()) {
-            material.CopyPropertiesFromMaterial(*draw.sources[i]);
+        if (commands[i].material) {
+            material.CopyPropertiesFromMaterial(*commands[i].material);
             ApplyCommand(material, commands[i]);
         }
         DrawCommand command;

@@ -35,8 +35,10 @@ public:
 private:
     struct CanvasDraw {
         Mesh mesh{"UI canvas"};
+        // Each command's copy of its material, and the serial of the material it copies: an
+        // address could be a new material's where a freed one lived.
         std::vector<std::shared_ptr<Material>> materials;
-        std::vector<const Material*> sources;
+        std::vector<uint64_t> sourceSerials;
         uint64_t builtAt = 0;
         bool used = false;
     };

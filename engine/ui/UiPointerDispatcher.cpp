@@ -88,7 +88,7 @@ void UiPointerDispatcher::Press(PointerState& state, PointerEventData& data) {
 }
 
 void UiPointerDispatcher::BeginDrag(PointerEventData& data) {
-    if (!data.pointerPress && !data.pointerDrag) return;
+    if (!data.pointerDrag) return;
     data.eligibleForClick = false;
     if (data.pointerPress && data.pointerPress != data.pointerDrag) {
         UiEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), data, &IPointerUpHandler::OnPointerUp);
@@ -121,14 +121,14 @@ void UiPointerDispatcher::UpdateHover(PointerState& state, PointerEventData& dat
     for (GameObject* at = over; at; at = ParentObject(at)) chain_.push_back(at);
     auto inChain = [&](GameObject* object) { return std::find(chain_.begin(), chain_.end(), object) != chain_.end(); };
 
-    std::vector<Ref<GameObject>> left;
+    leaving_.clear();
     std::erase_if(state.hovered, [&](const Ref<GameObject>& hovered) {
         if (!hovered) return true;
         if (inChain(hovered.get())) return false;
-        left.push_back(hovered);
+        leaving_.push_back(hovered);
         return true;
     });
-    for (const Ref<GameObject>& object : left)
+    for (const Ref<GameObject>& object : leaving_)
         UiEvents::Execute<IPointerExitHandler>(object.get(), data, &IPointerExitHandler::OnPointerExit);
 
     data.pointerEnter = over;

@@ -48,12 +48,14 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 }
 
 const std::vector<Canvas*>& UiSystem::canvases() {
-    // Sorting orders and nesting can change at any time; the list is short.
+    // Sorting orders and nesting can change at any time; the list is short, and an insertion
+    // sort is stable without the buffer a stable sort takes.
     ordered_.clear();
     for (Canvas* canvas : canvases_)
         if (canvas->isRootCanvas()) ordered_.push_back(canvas);
-    std::stable_sort(ordered_.begin(), ordered_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    for (size_t i = 1; i < ordered_.size(); ++i)
+        for (size_t j = i; j > 0 && ordered_[j]->sortingOrder() < ordered_[j - 1]->sortingOrder(); --j)
+            std::swap(ordered_[j], ordered_[j - 1]);
     return ordered_;
 }
 
@@ -120,10 +122,8 @@ void UiSystem::ForceUpdateCanvases() {
 
 void UiSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) {
     const auto& ordered = canvases();
-    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-        auto* raycaster = (*it)->GetComponent<GraphicRaycaster>();
-        if (raycaster && raycaster->isActiveAndEnabled()) raycaster->Raycast(screenPoint, results);
-    }
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
+        GraphicRaycaster::RaycastAll(**it, screenPoint, results);
 }
 
 void UiSystem::SetFocusedInputField(InputField* field) { focused_ = field; }

@@ -49,7 +49,8 @@ public:
     // Both, now, changed or not.
     void ForceUpdateCanvases();
 
-    // Hits under a screen point over every canvas with an enabled raycaster, topmost first.
+    // Hits under a screen point over every canvas, topmost first; each canvas's raycaster
+    // decides for the elements that canvas owns.
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results);
 
     // Typed text (from SDL_TEXTINPUT), for the focused input field.

@@ -175,12 +175,12 @@ TEST_F(GlBackendTest, TheDepthPrepassWritesTheMaskedLayersDepthIntoItsGlobalText
                      {}, -1});
     int masked = 8;
     DepthPrepass prepass(1u << masked, "_CustomCameraDepthTexture");
-    RenderSystem::AddPass(&prepass);
+    RenderSystem::AddPass(prepass, camera->gameObject());
     Place(Square(-1, -1, 0, 1), std::make_shared<Material>(Shader::Find("Unlit/VertexColor")), 0, masked);
     Place(Square(0, -1, 1, 1), std::make_shared<Material>(Shader::Find("Unlit/VertexColor")), 0);
     Place(Square(-1, -1, 1, 1), std::make_shared<Material>(reader, "reader"), -1);
     ImageData image = Frame();
-    RenderSystem::RemovePass(&prepass);
+    RenderSystem::RemovePass(prepass);
 
     ASSERT_NE(prepass.texture(), nullptr);
     EXPECT_EQ(prepass.texture()->width(), 32);

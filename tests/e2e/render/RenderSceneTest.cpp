@@ -114,10 +114,10 @@ TEST_F(RenderScene, FailuresToDrawAreReportedWithAnExitCode) {
     EXPECT_NE(windowed.output.find("Cannot draw the game: SDL video did not start"), std::string::npos)
         << windowed.output;
 
-    // A screenshot that cannot be written: its folder would sit inside a file.
+    // A screenshot that cannot be written, refused before the run: its folder would sit inside a file.
     std::ofstream(Path("file")) << "not a folder";
     auto unwritable = RunChild(RENDER_SCENE_RUNNER, {"--headless", "--frames", "2", "--screenshot", Path("file/shot.png")});
-    EXPECT_EQ(unwritable.exitCode, 1) << unwritable.output;
+    EXPECT_EQ(unwritable.exitCode, 2) << unwritable.output;
     EXPECT_EQ(unwritable.output.find("Screenshot written"), std::string::npos) << unwritable.output;
 
     auto noFrame = RunChild(RENDER_SCENE_RUNNER, {"--headless", "--frames", "0", "--screenshot", Path("none.png")});

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/log/Format.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 using namespace engine;
@@ -83,13 +86,43 @@ INSTANTIATE_TEST_SUITE_P(
                      " (\"Levels\") skipped: the name \"Levels\" is already taken"}),
     [](const ::testing::TestParamInfo<BadEntryCase>& info) { return std::string(info.param.label); });
 
+// Many bad entries of a few kinds among good ones: a line per kind, naming its first entry,
+// with how many more there were.
+TEST(AssetCatalogTest, ARepeatedFaultIsReportedOnceWithHowManyMoreLikeIt) {
+    constexpr int kRepeats = 40000;
+    std::string text = std::string(R"({"assets": [)") + kLevels;
+    for (int i = 0; i < kRepeats; ++i) {
+        char guid[33];
+        std::snprintf(guid, sizeof guid, "%032x", i + 1);
+        text += R"(, 1, {}, {"guid": "x"})";
+        text += Format(R"(, {"guid": "bad{0}", "name": "B{0}", "type": "json", "location": "b.json"})", i);
+        text += Format(R"(, {"guid": "{0}", "name": "Levels", "type": "json", "location": "c.json"})", guid);
+    }
+    text += R"(, {"guid": "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9", "name": "Crate", "type": "template", "location": "Crate"}]})";
+    AssetCatalog catalog;
+    LogCapture log;
+    EXPECT_TRUE(catalog.LoadText(text, "big.json"));
+    EXPECT_EQ(catalog.size(), 2u);
+    EXPECT_NE(catalog.FindByName("Crate"), nullptr);
+    std::string more = Format(" (and {0} more like it)", kRepeats - 1);
+    std::string skipped = "Asset catalogue big.json: entry ";
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{
+                  skipped + "1 skipped: it is not an object" + more,
+                  skipped + "2 skipped: it has no \"guid\"" + more,
+                  skipped + "3 skipped: it has no \"name\"" + more,
+                  skipped + "4 (\"B0\") skipped: \"bad0\" is not an asset GUID" + more,
+                  skipped + "5 (\"Levels\") skipped: the name \"Levels\" is already taken" + more,
+              }));
+}
+
 TEST(AssetCatalogTest, TextThatIsNotACatalogueIsAnErrorAndAddsNothing) {
     struct Case {
         const char* text;
         const char* logged;
     };
     const Case cases[] = {
-        {R"({"assets": [)", "Asset catalogue bad is not valid JSON: [json.exception.parse_error"},
+        {R"({"assets": [)", "Asset catalogue bad is not valid JSON: it ends too soon at line 1, column 13"},
         {R"([])", "Asset catalogue bad is not an object with an \"assets\" array"},
         {R"({"assets": {}})", "Asset catalogue bad is not an object with an \"assets\" array"},
         {R"({"entries": []})", "Asset catalogue bad is not an object with an \"assets\" array"},

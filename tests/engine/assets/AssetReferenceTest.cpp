@@ -32,7 +32,7 @@ TEST(AssetReferenceTest, ValidityOfGuidTexts) {
     };
     for (const Case& c : cases) {
         AssetReference reference(c.text);
-        EXPECT_EQ(reference.IsValid(), c.valid) << c.text;
+        EXPECT_EQ(reference.RuntimeKeyIsValid(), c.valid) << c.text;
         EXPECT_EQ(reference.guid(), c.text);  // kept as given
         EXPECT_EQ(reference.RuntimeKey(), c.text);
     }
@@ -62,7 +62,7 @@ TEST(AssetReferenceTest, JsonIsAnObjectWithTheGuid) {
 
     auto data = nlohmann::ordered_json::parse(R"({"icon": {"guid": "8c1e5a0f4b2d4e6f9a7b3c5d1e2f4a6b"}})");
     auto icon = data["icon"].get<AssetReferenceT<Texture>>();
-    EXPECT_TRUE(icon.IsValid());
+    EXPECT_TRUE(icon.RuntimeKeyIsValid());
     EXPECT_EQ(icon.guid(), "8c1e5a0f4b2d4e6f9a7b3c5d1e2f4a6b");
     nlohmann::ordered_json rewritten = icon;
     EXPECT_EQ(rewritten, data["icon"]);
@@ -70,7 +70,7 @@ TEST(AssetReferenceTest, JsonIsAnObjectWithTheGuid) {
     for (const char* unset : {"null", "{}", R"({"guid": ""})", R"({"guid": null})"}) {
         auto reference = nlohmann::json::parse(unset).get<AssetReference>();
         EXPECT_EQ(reference.guid(), "") << unset;
-        EXPECT_FALSE(reference.IsValid()) << unset;
+        EXPECT_FALSE(reference.RuntimeKeyIsValid()) << unset;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 #include "tests/engine/assets/AssetTestSupport.h"
@@ -10,6 +11,15 @@ using engine::testing::DecodeLog;
 using engine::testing::TextAsset;
 
 namespace {
+
+// An owner that outlives the scene.
+class Bystander final : public Object {
+public:
+    const std::string& name() const override { return name_; }
+
+private:
+    std::string name_ = "bystander";
+};
 
 class AssetShutdownTest : public AssetWorldTest {
 protected:
@@ -27,9 +37,10 @@ TEST_F(AssetShutdownTest, EndingTheSceneWithALoadInFlightCancelsItCleanly) {
     auto queued = assets().LoadAsync<TextAsset>("Queued");
     auto tmpl = assets().LoadAsync<ObjectTemplate>("No Template Yet");
     int listenerRuns = 0;
-    slow.AddCompleted([&](AssetHandle<TextAsset>&) { ++listenerRuns; });
-    queued.AddCompleted([&](AssetHandle<TextAsset>&) { ++listenerRuns; });
-    done.AddCompleted([&](AssetHandle<TextAsset>&) { ++listenerRuns; });
+    Bystander bystander;  // outlives the scene, so only the shutdown can keep its listeners from running
+    slow.AddCompleted(bystander, [&](AssetHandle<TextAsset>&) { ++listenerRuns; });
+    queued.AddCompleted(bystander, [&](AssetHandle<TextAsset>&) { ++listenerRuns; });
+    done.AddCompleted(bystander, [&](AssetHandle<TextAsset>&) { ++listenerRuns; });
     while (!engine::testing::slowDecodeStarted) std::this_thread::yield();
 
     world_.reset();  // joins the loader thread while it decodes "Slow"
@@ -47,7 +58,7 @@ TEST_F(AssetShutdownTest, EndingTheSceneWithALoadInFlightCancelsItCleanly) {
 
     // Handles outliving their system are inert.
     EXPECT_EQ(slow.WaitForCompletion(), nullptr);
-    slow.AddCompleted([&](AssetHandle<TextAsset>&) { ++listenerRuns; });
+    slow.AddCompleted(bystander, [&](AssetHandle<TextAsset>&) { ++listenerRuns; });
     slow.Release();
     queued.Release();
     EXPECT_EQ(listenerRuns, 0);

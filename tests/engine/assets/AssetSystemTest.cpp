@@ -117,7 +117,7 @@ TEST_F(AssetLoadingTest, CopiesOfAHandleReleaseOnce) {
 TEST_F(AssetLoadingTest, ListenerAddedBeforeCompletionRunsOnceWhenItCompletes) {
     auto handle = assets().LoadAsync<TextAsset>("Note");
     std::vector<std::string> seen;
-    handle.AddCompleted([&](AssetHandle<TextAsset>& done) {
+    handle.AddCompleted(owner(), [&](AssetHandle<TextAsset>& done) {
         seen.push_back(done.result()->text + "@" + std::to_string(Time::frameCount()));
     });
     EXPECT_TRUE(seen.empty());
@@ -133,7 +133,7 @@ TEST_F(AssetLoadingTest, ListenerAddedAfterCompletionRunsOnceAtTheNextFrameStart
     ASSERT_TRUE(handle.IsDone());
 
     int runs = 0;
-    handle.AddCompleted([&](AssetHandle<TextAsset>& done) {
+    handle.AddCompleted(owner(), [&](AssetHandle<TextAsset>& done) {
         EXPECT_EQ(done.status(), AssetStatus::Succeeded);
         ++runs;
     });
@@ -148,14 +148,14 @@ TEST_F(AssetLoadingTest, ListenerOfAReleasedHandleDoesNotRun) {
     auto kept = assets().LoadAsync<TextAsset>("Note");
     auto released = assets().LoadAsync<TextAsset>("Note");
     int keptRuns = 0, releasedRuns = 0;
-    kept.AddCompleted([&](AssetHandle<TextAsset>&) { ++keptRuns; });
-    released.AddCompleted([&](AssetHandle<TextAsset>&) { ++releasedRuns; });
+    kept.AddCompleted(owner(), [&](AssetHandle<TextAsset>&) { ++keptRuns; });
+    released.AddCompleted(owner(), [&](AssetHandle<TextAsset>&) { ++releasedRuns; });
     released.Release();
     world().Step();
     EXPECT_EQ(keptRuns, 1);
     EXPECT_EQ(releasedRuns, 0);
 
-    released.AddCompleted([&](AssetHandle<TextAsset>&) { ++releasedRuns; });
+    released.AddCompleted(owner(), [&](AssetHandle<TextAsset>&) { ++releasedRuns; });
     world().Step();
     EXPECT_EQ(releasedRuns, 0);
     EXPECT_TRUE(world().HasLog(LogLevel::Warning, "empty or released asset handle"));
@@ -164,8 +164,8 @@ TEST_F(AssetLoadingTest, ListenerOfAReleasedHandleDoesNotRun) {
 TEST_F(AssetLoadingTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
     auto handle = assets().LoadAsync<TextAsset>("Note");
     int runs = 0;
-    handle.AddCompleted([](AssetHandle<TextAsset>&) { throw std::runtime_error("listener broke"); });
-    handle.AddCompleted([&](AssetHandle<TextAsset>&) { ++runs; });
+    handle.AddCompleted(owner(), [](AssetHandle<TextAsset>&) { throw std::runtime_error("listener broke"); });
+    handle.AddCompleted(owner(), [&](AssetHandle<TextAsset>&) { ++runs; });
     world().Step();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(world().CountLog(LogLevel::Error, "A completion listener of asset \"Note\" failed: listener broke"), 1);
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingFile", [](AssetSystem& a) { return a.LoadAsync<Json>("Missing"); }, "\"Missing\"",
                     "No such file or directory"},
         FailureCase{"CorruptJson", [](AssetSystem& a) { return a.LoadAsync<Json>("Corrupt"); }, "\"Corrupt\"",
-                    "parse error"},
+                    "it ends too soon at line 1, column 16"},
         FailureCase{"JsonTooDeep", [](AssetSystem& a) { return a.LoadAsync<Json>("Deep"); }, "\"Deep\"",
                     "nested deeper than 256 levels"},
         FailureCase{"UnknownKey", [](AssetSystem& a) { return a.LoadAsync<Json>("Nowhere"); }, "\"Nowhere\"",
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AssetLoadingTest, AFailedLoadRunsItsListenersWithTheError) {
     auto handle = assets().LoadAsync<Json>("Nowhere");
     std::string seen;
-    handle.AddCompleted([&](AssetHandle<Json>& done) {
+    handle.AddCompleted(owner(), [&](AssetHandle<Json>& done) {
         seen = done.status() == AssetStatus::Failed && !done.result() ? done.error() : "wrong";
     });
     world().Step();

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/storage/DataPaths.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/support/World.h"
@@ -109,6 +111,11 @@ protected:
 
     World& world() { return *world_; }
     AssetSystem& assets() { return world_->scene().System<AssetSystem>(); }
+    // Owns the listeners of tests that are not about who listens.
+    GameObject& owner() {
+        if (!owner_) owner_ = &world_->scene().CreateGameObject("listener owner");
+        return *owner_;
+    }
 
     void WriteData(const std::string& relativePath, std::string_view text) {
         std::filesystem::path path = data_.path() / relativePath;
@@ -134,6 +141,7 @@ protected:
 
     TempFolder data_;
     std::optional<World> world_;
+    Ref<GameObject> owner_;
 };
 
 } // namespace engine::testing

@@ -57,7 +57,7 @@ protected:
 TEST_F(AssetWaitTest, WaitForCompletionReturnsTheAssetWithItsListenersAlreadyRun) {
     auto handle = assets().LoadAsync<TextAsset>("Slow");
     int runs = 0;
-    handle.AddCompleted([&](AssetHandle<TextAsset>& done) {
+    handle.AddCompleted(owner(), [&](AssetHandle<TextAsset>& done) {
         EXPECT_EQ(done.status(), AssetStatus::Succeeded);
         ++runs;
     });
@@ -77,7 +77,7 @@ TEST_F(AssetWaitTest, WaitForCompletionRunsListenersAddedAfterCompletion) {
     auto handle = assets().LoadAsync<TextAsset>("Note");
     handle.WaitForCompletion();
     int runs = 0;
-    handle.AddCompleted([&](AssetHandle<TextAsset>&) { ++runs; });
+    handle.AddCompleted(owner(), [&](AssetHandle<TextAsset>&) { ++runs; });
     handle.WaitForCompletion();
     EXPECT_EQ(runs, 1);
     world().Step();
@@ -112,9 +112,9 @@ TEST_F(AssetWaitTest, WaitInsideAListenerCompletesTheOtherLoad) {
     auto first = assets().LoadAsync<TextAsset>("Note");
     auto second = assets().LoadAsync<TextAsset>("Slow");
     int secondRuns = 0;
-    second.AddCompleted([&](AssetHandle<TextAsset>&) { ++secondRuns; });
+    second.AddCompleted(owner(), [&](AssetHandle<TextAsset>&) { ++secondRuns; });
     std::string inside;
-    first.AddCompleted([&](AssetHandle<TextAsset>&) {
+    first.AddCompleted(owner(), [&](AssetHandle<TextAsset>&) {
         auto asset = second.WaitForCompletion();
         inside = asset ? asset->text + " runs=" + std::to_string(secondRuns) : "null";
     });
@@ -134,7 +134,7 @@ TEST_F(AssetWaitTest, WaitInsideASequenceStep) {
 TEST_F(AssetWaitTest, AwaitingSequenceResumesInTheFrameTheLoadCompletes) {
     auto handle = assets().LoadAsync<TextAsset>("Slow");
     long long completedFrame = -1;
-    handle.AddCompleted([&](AssetHandle<TextAsset>&) { completedFrame = Time::frameCount(); });
+    handle.AddCompleted(owner(), [&](AssetHandle<TextAsset>&) { completedFrame = Time::frameCount(); });
     long long startFrame = Time::frameCount();
     loader_->StartSequence(loader_->AwaitLoad(handle));
     EXPECT_TRUE(loader_->steps.empty());

@@ -1,42 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/World.h"
-
-// Counts heap allocations made by this test program while a window is open.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-template <typename Run>
-long AllocationsDuring(Run&& run) {
-    long before = allocations.load();
-    counting = true;
-    run();
-    counting = false;
-    return allocations.load() - before;
-}
-} // namespace
-
-// Not inlined, so the compiler doesn't take the malloc and free inside for a new/delete mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
 
 using testing::AddSource;
+using testing::AllocationsDuring;
 using testing::Tone;
 
 // Whole frames run, so what the rest of the loop allocates is measured first and must not grow.

@@ -73,6 +73,28 @@ TEST_F(MeshTest, ARebuildWithFewerVerticesReadsBackAndMovesTheBounds) {
     EXPECT_GT(mesh.version(), before) << "the GPU copy must follow";
 }
 
+TEST_F(MeshTest, SubMeshesDroppedByAClearOrAFewerCountComeBackEmpty) {
+    Mesh mesh("canvas");
+    std::vector<Vector3> triangle{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.SetVertices(triangle);
+    for (int subMesh = 0; subMesh < 3; ++subMesh) mesh.SetTriangles({0, 1, 2}, subMesh);
+    mesh.SetSubMeshCount(1);
+    EXPECT_EQ(mesh.subMeshCount(), 1);
+    EXPECT_TRUE(mesh.triangles(2).empty());
+    EXPECT_EQ(mesh.triangles(), (std::vector<int>{0, 1, 2}));
+    mesh.SetSubMeshCount(3);
+    EXPECT_TRUE(mesh.triangles(1).empty());
+    EXPECT_TRUE(mesh.triangles(2).empty());
+
+    mesh.SetTriangles({0, 2, 1}, 2);
+    mesh.Clear();
+    EXPECT_EQ(mesh.subMeshCount(), 1);
+    mesh.SetVertices(triangle);
+    mesh.SetTriangles({0, 1, 2}, 2);
+    EXPECT_EQ(mesh.subMeshCount(), 3);
+    EXPECT_EQ(mesh.triangles(), (std::vector<int>{0, 1, 2})) << "the sub-meshes before the one set are empty";
+}
+
 TEST_F(MeshTest, BadIndexListsAreRefusedAndLeaveTheSubMeshAsItWas) {
     Mesh mesh("m");
     mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});

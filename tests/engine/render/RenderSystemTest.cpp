@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -173,10 +174,10 @@ public:
 TEST_F(RenderSystemTest, APassRunsBeforeTheOpaquesOfEveryCameraAndItsTargetIsUndone) {
     RecordingPass pass;
     pass.backend = &backend;
-    RenderSystem::AddPass(&pass);
+    RenderSystem::AddPass(pass, camera->gameObject());
     Place("thing", {0, 0, 0}, MakeMaterial("Unlit/VertexColor", "thing"));
     world.Step(2);
-    RenderSystem::RemovePass(&pass);
+    RenderSystem::RemovePass(pass);
     world.Step();
 
     ASSERT_EQ(pass.cameras.size(), 2u) << "once a frame, and not after removal";
@@ -186,15 +187,71 @@ TEST_F(RenderSystemTest, APassRunsBeforeTheOpaquesOfEveryCameraAndItsTargetIsUnd
     EXPECT_EQ(backend.draws()[0].target, nullptr) << "the camera's target came back after the pass";
 }
 
+// Adds a pass of its own when created, as a feature on the camera rig would; the pass is freed
+// with it.
+class PassOwner : public Behaviour {
+public:
+    RecordingPass pass;
+    void OnCreate() override { RenderSystem::AddPass(pass, *this); }
+};
+
+// Before passes had owners the list kept a destroyed owner's pass and called it: a
+// heap-use-after-free under the sanitizer configuration.
+TEST_F(RenderSystemTest, APassLeavesTheListWithItsOwner) {
+    GameObject& rig = GameObject::Create("rig");
+    rig.AddComponent<PassOwner>().pass.backend = &backend;
+    RecordingPass kept;
+    kept.backend = &backend;
+    GameObject& feature = GameObject::Create("feature");
+    RenderSystem::AddPass(kept, feature);
+    world.Step();
+    Destroy(rig);
+    Destroy(feature);
+    world.Step();  // both still draw in the frame they are destroyed
+    world.Step(2);
+    EXPECT_EQ(kept.cameras.size(), 2u);
+
+    // A pass added again by a new owner runs, although it was listed under the dead one.
+    GameObject& successor = GameObject::Create("successor");
+    RenderSystem::AddPass(kept, successor);
+    world.Step();
+    EXPECT_EQ(kept.cameras.size(), 3u);
+    RenderSystem::RemovePass(kept);
+}
+
+// Removes itself when it runs, as a one-shot capture would.
+class OneShotPass final : public IRenderPass {
+public:
+    RenderPassEvent renderPassEvent() const override { return RenderPassEvent::BeforeRenderingOpaques; }
+    void Execute(RenderContext&, const Camera&) override {
+        ++runs;
+        RenderSystem::RemovePass(*this);
+    }
+    int runs = 0;
+};
+
+TEST_F(RenderSystemTest, APassThatRemovesItselfLetsThePassesAfterItRun) {
+    GameObject& rig = GameObject::Create("rig");
+    OneShotPass shot;
+    RecordingPass after;
+    after.backend = &backend;
+    RenderSystem::AddPass(shot, rig);
+    RenderSystem::AddPass(after, rig);
+    world.Step(2);
+    RenderSystem::RemovePass(after);
+    EXPECT_EQ(shot.runs, 1);
+    EXPECT_EQ(after.cameras.size(), 2u) << "the pass after the one that left ran in that frame too";
+}
+
 TEST_F(RenderSystemTest, TheDepthPrepassDrawsMaskedOpaquesDepthOnlyIntoANamedTexture) {
     int masked = 8;
     DepthPrepass prepass(1u << masked, "_CustomCameraDepthTexture");
-    RenderSystem::AddPass(&prepass);
+    RenderSystem::AddPass(prepass, camera->gameObject());
     Place("masked", {0, 0, 0}, MakeMaterial("Unlit/VertexColor", "masked"), masked);
     Place("other", {0, 0, 1}, MakeMaterial("Unlit/VertexColor", "other"));
     Place("masked glass", {0, 0, 2}, MakeMaterial("Unlit/Transparent", "masked glass"), masked);
     world.Step();
-    RenderSystem::RemovePass(&prepass);
+    RenderSystem::RemovePass(prepass);
 
     ASSERT_NE(prepass.texture(), nullptr);
     EXPECT_EQ(prepass.texture()->width(), 540);
@@ -259,7 +316,8 @@ TEST(NullRenderBackend, AcceptsEverythingAndHeadlessRunsDrawNothing) {
     engine::testing::World world;
     NullRenderBackend headless;
     ScopedRenderBackend installed(headless);
-    GameObject::Create("camera").AddComponent<Camera>();
+    GameObject& eye = GameObject::Create("camera");
+    eye.AddComponent<Camera>();
     GameObject& thing = GameObject::Create("thing");
     thing.transform().SetPosition({0, 0, 5});
     thing.AddComponent<MeshFilter>().SetSharedMesh(Quad());
@@ -269,9 +327,9 @@ TEST(NullRenderBackend, AcceptsEverythingAndHeadlessRunsDrawNothing) {
     particles.emission().rateOverTime = 60;
     RecordingPass pass;
     pass.backend = &headless;
-    RenderSystem::AddPass(&pass);
+    RenderSystem::AddPass(pass, eye);
     world.Step(30);
-    RenderSystem::RemovePass(&pass);
+    RenderSystem::RemovePass(pass);
 
     EXPECT_EQ(headless.frames(), 0);
     EXPECT_TRUE(pass.cameras.empty());

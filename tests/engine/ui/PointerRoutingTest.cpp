@@ -70,7 +70,7 @@ TEST_F(HubTest, TheHubKeepsItsDragsAndGetsNoClickAfterOne) {
 }
 
 TEST_F(HubTest, APressMovedOffTheButtonReleasesItWithoutAClick) {
-    // The button takes no drags: its press ends when the drag begins, and the release over the
+    // Nothing at or above the button takes drags: it keeps its press, and the release over the
     // hub gives no click to either.
     ui.Drag(onButton, onButton + Vector2(0, 62), 2);
     EXPECT_EQ(clicks, 0);
@@ -91,6 +91,26 @@ TEST_F(HubTest, AShortWobbleBelowTheThresholdStillClicks) {
     ui.input().PointerUp(-1, onButton + Vector2(6, 0));
     ui.world.Step();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HubTest, AWobblePastTheThresholdOnAPlainButtonStillClicks) {
+    // Nothing at or above the button handles drags, so no drag begins: the button stays
+    // pressed while the finger is on it, and a release over it clicks.
+    const std::vector<Vector2> wobbles[] = {{{12, 0}}, {{10, 0}, {0, 0}}, {{0, -10}, {0, 10}, {-10, 0}}};
+    for (const std::vector<Vector2>& wobble : wobbles) {
+        int before = clicks;
+        ui.input().PointerDown(-1, onButton);
+        ui.world.Step();
+        for (Vector2 offset : wobble) {
+            ui.input().PointerMove(-1, onButton + offset);
+            ui.world.Step();
+            EXPECT_EQ(button->currentState(), Selectable::State::Pressed) << offset.x << ", " << offset.y;
+        }
+        ui.input().PointerUp(-1, onButton + wobble.back());
+        ui.world.Step();
+        EXPECT_EQ(clicks, before + 1) << wobble.size() << " moves";
+    }
+    EXPECT_EQ(hub->Presses(), Events{});
 }
 
 TEST_F(HubTest, TheDragThresholdGrowsWithTheScreensDpi) {
@@ -159,6 +179,45 @@ TEST(HubSceneTest, HiddenButtonsLetTouchesThroughToTheHub) {
         fresh.ui.Tap(fresh.onButton);
         EXPECT_EQ(fresh.clicks, 0) << c.what;
         EXPECT_EQ(fresh.hub->Presses(), (Events{"down", "up", "click"})) << c.what;
+    }
+}
+
+struct NestedCanvasCase {
+    bool rootCasts;
+    bool nestedCasts;
+    // What a tap on the nested canvas's button gives it and the hub below it.
+    int nestedClicks;
+    Events hub;
+};
+
+TEST(NestedCanvasTest, EachCanvasRaycasterDecidesForTheElementsItOwns) {
+    const NestedCanvasCase cases[] = {
+        {true, true, 1, {}},
+        {true, false, 0, {"down", "up", "click"}},
+        {false, true, 1, {}},
+        {false, false, 0, {}},
+    };
+    for (const NestedCanvasCase& c : cases) {
+        HubScene scene;
+        GameObject& popup = scene.ui.Element("Popup", {}, {});
+        popup.GetComponent<RectTransform>()->FillParent();
+        popup.AddComponent<Canvas>();
+        GraphicRaycaster& nestedRaycaster = popup.AddComponent<GraphicRaycaster>();
+        Image& okImage = scene.ui.ImageElement("Ok", {0, 400}, {300, 120}, &popup);
+        int nestedClicks = 0;
+        okImage.gameObject().AddComponent<Button>().onClick.AddListener([&] { ++nestedClicks; });
+        scene.ui.raycaster->SetEnabled(c.rootCasts);
+        nestedRaycaster.SetEnabled(c.nestedCasts);
+        scene.ui.world.Step();
+
+        scene.ui.Tap(scene.elsewhere);
+        std::string what =
+            std::string("root ") + (c.rootCasts ? "on" : "off") + ", nested " + (c.nestedCasts ? "on" : "off");
+        EXPECT_EQ(nestedClicks, c.nestedClicks) << what;
+        EXPECT_EQ(scene.hub->Presses(), c.hub) << what;
+        // The root canvas's own button answers to the root's raycaster alone.
+        scene.ui.Tap(scene.onButton);
+        EXPECT_EQ(scene.clicks, c.rootCasts ? 1 : 0) << what;
     }
 }
 
@@ -343,7 +402,7 @@ TEST_F(ScrollViewTest, DisabledItDoesNotScroll) {
     scroll->SetEnabled(false);
     ui.Drag(onButton, onButton + Vector2(0, 100), 5);
     EXPECT_EQ(content->anchoredPosition().y, 0);
-    // Nothing takes the drag, yet the drag still ends the button's press: no click.
+    // Nothing takes the drag, so the button keeps its press; released off it, no click.
     EXPECT_EQ(clicks, 0);
 }
 

@@ -84,6 +84,25 @@ TEST_F(UiOverlayRendererTest, AGraphicsOwnMaterialIsDrawnWithTheCommandsTextureA
     EXPECT_EQ(backend.draws().back().command.material->GetColor("_Tint"), Color::blue());
 }
 
+TEST_F(UiOverlayRendererTest, AMaterialMadeWhereAFreedOneLivedDrawsWithItsOwnShader) {
+    // Both materials are built in one buffer, so the second has the address of the first. It
+    // outlives the scene, which lets the second go at its teardown.
+    alignas(Material) static unsigned char storage[sizeof(Material)];
+    auto materialAt = [](std::shared_ptr<Shader> shader) {
+        return std::shared_ptr<Material>(new (storage) Material(std::move(shader)),
+                                         [](Material* material) { material->~Material(); });
+    };
+    Image& image = ui.ImageElement("Special", {}, {100, 100});
+    image.SetMaterial(materialAt(UiOverlayRenderer::DefaultShader()));
+    ui.world.Step();
+    EXPECT_EQ(backend.draws().back().command.material->shader()->name(), "UI/Default");
+
+    image.SetMaterial(nullptr);
+    image.SetMaterial(materialAt(std::make_shared<Shader>("UI/Other")));
+    ui.world.Step();
+    EXPECT_EQ(backend.draws().back().command.material->shader()->name(), "UI/Other");
+}
+
 TEST(UiOverlayRendererHeadlessTest, HeadlessRunsDrawNothing) {
     NullRenderBackend quiet;
     ScopedRenderBackend installed(quiet);

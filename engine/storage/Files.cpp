@@ -10,6 +10,7 @@
 #include <charconv>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -36,6 +37,7 @@ public:
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    int Release() { return std::exchange(fd_, -1); }
     // close() can report a delayed write error, so writers check it.
     int Close() {
         int result = ::close(fd_);
@@ -47,6 +49,27 @@ private:
     int fd_;
 };
 
+// The descriptor of the regular file at `path` open for reading, or -1 with `missing` and the
+// bare reason set. O_NONBLOCK keeps a FIFO planted under the file's name from blocking the open.
+int OpenRegularForReading(const fs::path& path, struct stat& info, bool& missing, std::string& reason) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valid()) {
+        int error = errno;
+        missing = error == ENOENT || error == ENOTDIR;
+        reason = ErrnoText(error);
+        return -1;
+    }
+    if (::fstat(fd.get(), &info) != 0) {
+        reason = ErrnoText(errno);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = "not a regular file";
+        return -1;
+    }
+    return fd.Release();
+}
+
 // Reads at most maxBytes; a file that grows past the cap while being read is refused too.
 template <typename Bytes>
 std::optional<Bytes> ReadWhole(const fs::path& path, size_t maxBytes, Files::Problem& problem) {
@@ -54,16 +77,10 @@ std::optional<Bytes> ReadWhole(const fs::path& path, size_t maxBytes, Files::Pro
         problem.reason = Format("Cannot read {0}: {1}", path.string(), reason);
         return std::optional<Bytes>();
     };
-    // O_NONBLOCK keeps a FIFO planted under the file's name from blocking the open.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!fd.valid()) {
-        int error = errno;
-        problem.missing = error == ENOENT || error == ENOTDIR;
-        return fail(ErrnoText(error));
-    }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return fail(ErrnoText(errno));
-    if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+    std::string reason;
+    FileDescriptor fd(OpenRegularForReading(path, info, problem.missing, reason));
+    if (!fd.valid()) return fail(reason);
     auto tooLarge = [&](uint64_t size) {
         return fail(Format("at least {0} bytes, over the limit of {1}", size, maxBytes));
     };
@@ -177,9 +194,10 @@ bool WriteTempFile(const fs::path& temp, std::span<const uint8_t> bytes, std::st
     return true;
 }
 
-bool WriteAtomic(const fs::path& path, std::span<const uint8_t> bytes, std::string& why) {
+bool WriteAtomic(const fs::path& path, std::span<const uint8_t> bytes, Files::Folders folders, std::string& why) {
     fs::path folder = FolderOf(path);
-    if (!MakeDirectories(folder, why)) return false;
+    if (folders == Files::Folders::Create && !MakeDirectories(folder, why)) return false;
+    if (!Files::CheckWritable(path, why)) return false;
     fs::path temp = TempPathFor(path);
     if (!WriteTempFile(temp, bytes, why)) {
         ::unlink(temp.c_str());
@@ -227,15 +245,70 @@ std::optional<std::string> Files::TryReadText(const fs::path& path, size_t maxBy
     return ReadWhole<std::string>(path, maxBytes, problem);
 }
 
-bool Files::WriteBinaryAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
+bool Files::CheckReadable(const fs::path& path, std::string& why) {
+    struct stat info {};
+    bool missing = false;
+    FileDescriptor fd(OpenRegularForReading(path, info, missing, why));
+    return fd.valid();
+}
+
+bool Files::CheckWritable(const fs::path& path, std::string& why) {
+    fs::path folder = FolderOf(path);
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        int error = errno;
+        why = error == ENOENT ? Format("the folder {0} does not exist", folder.string())
+                              : Format("cannot reach the folder {0}: {1}", folder.string(), ErrnoText(error));
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        why = Format("{0} is not a folder", folder.string());
+        return false;
+    }
+    // Nothing there, or a link to nothing, is a new file.
+    if (::stat(path.c_str(), &info) != 0) {
+        int error = errno;
+        if (error == ENOENT) return true;
+        why = Format("cannot reach {0}: {1}", path.string(), ErrnoText(error));
+        return false;
+    }
+    if (S_ISREG(info.st_mode)) return true;
+    why = Format("{0} is not a regular file", path.string());
+    return false;
+}
+
+bool Files::WriteBinaryAtomic(const fs::path& path, std::span<const uint8_t> bytes, Folders folders) {
     std::string why;
-    if (WriteAtomic(path, bytes, why)) return true;
+    if (WriteAtomic(path, bytes, folders, why)) return true;
     Log::Error(Format("Cannot write {0}: {1}", path.string(), why));
     return false;
 }
 
 bool Files::WriteTextAtomic(const fs::path& path, std::string_view text) {
     return WriteBinaryAtomic(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+bool Files::TryAppend(const fs::path& path, std::string_view bytes, std::string& why) {
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+    if (!fd.valid()) {
+        why = errno == ELOOP ? "it is a symbolic link" : ErrnoText(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        why = ErrnoText(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+        return false;
+    }
+    if (!WriteAll(fd.get(), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), why)) return false;
+    if (fd.Close() != 0) {
+        why = ErrnoText(errno);
+        return false;
+    }
+    return true;
 }
 
 void Files::RemoveLeftoverTemps(const fs::path& path) {
@@ -259,6 +332,8 @@ bool Files::Delete(const fs::path& path) {
     Log::Error(Format("Cannot delete {0}: {1}", path.string(), ec.message()));
     return false;
 }
+
+bool Files::TryEnsureDirectory(const fs::path& folder, std::string& why) { return MakeDirectories(folder, why); }
 
 bool Files::EnsureDirectory(const fs::path& folder) {
     std::string why;

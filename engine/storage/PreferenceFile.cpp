@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Format.h"
+#include "engine/storage/JsonSyntaxError.h"
 
 namespace engine {
 namespace {
@@ -56,7 +57,7 @@ std::optional<float> NonFiniteFloat(std::string_view text) {
 // written; nesting deeper than key -> value stops the parse at once.
 class PreferenceReader : public nlohmann::json_sax<Json> {
 public:
-    explicit PreferenceReader(PreferenceValues& values) : values_(values) {}
+    PreferenceReader(PreferenceValues& values, std::string_view text) : values_(values), text_(text) {}
 
     const std::string& why() const { return why_; }
 
@@ -111,8 +112,8 @@ public:
     bool start_array(std::size_t) override { return Mismatch(); }
     bool end_array() override { return Mismatch(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        why_ = error.what();
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& error) override {
+        why_ = JsonSyntaxError(text_, position, error).what();
         return false;
     }
 
@@ -141,6 +142,7 @@ private:
     }
 
     PreferenceValues& values_;
+    std::string_view text_;
     std::string why_;
     int depth_ = 0;  // 1 inside the top object, 2 inside one of its members
     std::optional<Member> member_;
@@ -191,7 +193,7 @@ bool PreferenceFile::Read(std::string_view text, PreferenceValues& values, std::
         why = "the file is empty";
         return false;
     }
-    PreferenceReader reader(values);
+    PreferenceReader reader(values, text);
     if (Json::sax_parse(text, &reader)) return true;
     why = reader.why();
     return false;

@@ -101,6 +101,12 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
+std::optional<PreferenceValue> PreferenceStore::Value(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    return it == values_.end() ? std::nullopt : std::optional<PreferenceValue>(it->second);
+}
+
 PreferenceStore& PreferenceStore::Current() {
     PreferenceStore* store = CurrentSlot().load();
     return store ? *store : InMemoryStore();
@@ -130,15 +136,44 @@ bool PreferenceStore::Change(std::string_view key, std::optional<PreferenceValue
     else values_.erase(it);
     if (path_.empty()) return true;
 
-    std::string text = PreferenceFile::Write(values_);
-    if (text.size() > maxFileBytes_) {
+    auto text = TextWithinCapLocked(key);
+    if (!text) {
         if (previous) values_.insert_or_assign(std::string(key), std::move(*previous));
         else values_.erase(values_.find(key));
-        Log::Error(Format("Preference \"{0}\" was not stored: {1} would grow to {2} bytes, over its limit of {3}", key,
-                          path_.string(), text.size(), maxFileBytes_));
         return false;
     }
-    return WriteLocked(text);
+    return WriteLocked(*text);
+}
+
+std::optional<std::string> PreferenceStore::KeepAside(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    if (values_.find(key) == values_.end()) return std::nullopt;
+    std::string aside = Format("{0}.unreadable-1", key);
+    for (int n = 2; values_.contains(aside); ++n) aside = Format("{0}.unreadable-{1}", key, n);
+    RenameLocked(key, aside);
+    if (path_.empty()) return aside;
+
+    auto text = TextWithinCapLocked(aside);
+    if (!text) {
+        RenameLocked(aside, std::string(key));
+        return std::nullopt;
+    }
+    WriteLocked(*text);  // a failed write is logged and retried with the next change, as for a set
+    return aside;
+}
+
+std::optional<std::string> PreferenceStore::TextWithinCapLocked(std::string_view key) const {
+    std::string text = PreferenceFile::Write(values_);
+    if (text.size() <= maxFileBytes_) return text;
+    Log::Error(Format("Preference \"{0}\" was not stored: {1} would grow to {2} bytes, over its limit of {3}", key,
+                      path_.string(), text.size(), maxFileBytes_));
+    return std::nullopt;
+}
+
+void PreferenceStore::RenameLocked(std::string_view from, std::string to) {
+    auto moved = values_.extract(values_.find(from));
+    moved.key() = std::move(to);
+    values_.insert(std::move(moved));
 }
 
 bool PreferenceStore::SaveLocked() { return path_.empty() || fileCurrent_ || WriteLocked(PreferenceFile::Write(values_)); }

@@ -40,6 +40,11 @@ public:
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool DeleteKey(std::string_view key);
+    // Moves the value under `key`, whatever its type, to the first free key
+    // "<key>.unreadable-<n>" in one write: for a value its reader cannot use, so that the
+    // reader's next save does not write over it. Gives that key; nothing when `key` is missing
+    // or the move was refused (logged).
+    std::optional<std::string> KeepAside(std::string_view key);
     bool DeleteAll();
     // Changes are written as they happen; this only retries one that failed. True when the file
     // holds every value.
@@ -50,6 +55,8 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     bool HasKey(std::string_view key) const;
+    // The value under `key` with its type; nothing when it is missing.
+    std::optional<PreferenceValue> Value(std::string_view key) const;
 
     // Empty for a store in memory.
     const std::filesystem::path& path() const { return path_; }
@@ -61,7 +68,10 @@ public:
 
 private:
     bool Change(std::string_view key, std::optional<PreferenceValue> value);
-    // Both expect mutex_ held.
+    // Expect mutex_ held. The file text of the values; nothing, logged as a refused change at
+    // `key`, when it would be over the cap.
+    std::optional<std::string> TextWithinCapLocked(std::string_view key) const;
+    void RenameLocked(std::string_view from, std::string to);
     bool SaveLocked();
     bool WriteLocked(std::string_view text);
     void Load();

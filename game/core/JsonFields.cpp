@@ -53,10 +53,6 @@ void ReadJson(const nlohmann::ordered_json& json, float& value) {
 }
 
 void ReadJson(const nlohmann::ordered_json& json, std::string& value) {
-    if (json.is_null()) {
-        value.clear();
-        return;
-    }
     if (!json.is_string()) throw JsonFieldError("", "expected a text");
     value = json.get<std::string>();
 }

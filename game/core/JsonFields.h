@@ -33,7 +33,7 @@ private:
 void ReadJson(const nlohmann::ordered_json& json, int& value);
 void ReadJson(const nlohmann::ordered_json& json, bool& value);
 void ReadJson(const nlohmann::ordered_json& json, float& value);
-// Null reads as the empty text.
+// Null is no text: it would silently empty one that has a meaning.
 void ReadJson(const nlohmann::ordered_json& json, std::string& value);
 void ReadJson(const nlohmann::ordered_json& json, engine::Vector2& value);
 void ReadJson(const nlohmann::ordered_json& json, engine::Vector3& value);

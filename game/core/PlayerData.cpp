@@ -62,10 +62,10 @@ void PlayerData::Register(PlayerData& component) {
 }
 
 void PlayerData::Setup() {
-    level = PlayerPrefsData<int>("level", 1);
-    savedActiveSetRoom = PlayerPrefsData<int>("activeSetRoom", 0);
+    level = PlayerPrefsData<int>("level", 1, 1, kMaxLevel);
+    savedActiveSetRoom = PlayerPrefsData<int>("activeSetRoom", 0, 0, kMaxLevel);
     shelfKeepers = PlayerPrefsData<std::vector<SavedShelfKeeper>>("shelfKeepers", {});
-    globalLevel = PlayerPrefsData<int>("levelPhase", 1);
+    globalLevel = PlayerPrefsData<int>("levelPhase", 1, 1, kMaxLevel);
     tutorials = PlayerPrefsData<Tutorial>("tutorials", Tutorial());
     items = PlayerPrefsData<std::vector<NewItem>>("items", {});
     savedStickers = PlayerPrefsData<std::vector<SavedSticker>>("savedStickers", {});

@@ -79,6 +79,11 @@ public:
         bool physalisHoldShowed = false;
     };
 
+    // The highest level counter read from disk. No player finishes a million levels (each takes
+    // minutes), so a counter above it comes from a damaged or edited file; and below it every
+    // +1 of a run stays far from overflow and the float wrap over the level list stays exact.
+    static constexpr int kMaxLevel = 1'000'000;
+
     // The registered instance, found in the scene or created on demand.
     static PlayerData* Instance();
 

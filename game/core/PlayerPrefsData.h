@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,7 +24,9 @@
 
 // One saved value under its own preference key, stored as the JSON text
 // {"m_Version":"<version at the last save>","m_Value":<value>}. It reads its key when it is
-// made; an empty or unreadable text gives the default (unreadable with a warning). Setting the
+// made; a missing key or an empty text gives the default. So does a value it cannot read, with
+// a warning saying where it broke, and that value is first moved aside in the store (to
+// "<key>.unreadable-<n>"), so that no save ever writes over what a player had. Setting the
 // value saves it; a list or record changed in place is saved by calling Save().
 template <typename T>
 class PlayerPrefsData : public IPlayerPrefsData {
@@ -28,6 +34,12 @@ public:
     // Unbound until it is assigned a wrapper made with its key.
     PlayerPrefsData() = default;
     PlayerPrefsData(std::string key, T defaultValue) : m_Key(std::move(key)) { m_Value = Read(std::move(defaultValue)); }
+    // For counters: a value read outside lowest..highest is taken as the nearer bound, with a warning.
+    PlayerPrefsData(std::string key, T defaultValue, T lowest, T highest)
+        requires std::is_arithmetic_v<T>
+        : PlayerPrefsData(std::move(key), std::move(defaultValue)) {
+        BringIntoRange(lowest, highest);
+    }
 
     const T& Value() const { return m_Value; }
     operator const T&() const { return m_Value; }
@@ -60,21 +72,53 @@ public:
 
 private:
     T Read(T defaultValue) const {
-        std::string text = engine::PreferenceStore::Current().GetString(m_Key, "");
-        if (text.empty()) return defaultValue;
+        std::optional<engine::PreferenceValue> stored = engine::PreferenceStore::Current().Value(m_Key);
+        if (!stored) return defaultValue;
         try {
-            nlohmann::ordered_json stored = engine::JsonReader::Parse(text);
-            RequireJsonObject(stored);
-            auto value = stored.find("m_Value");
-            if (value == stored.end()) throw JsonFieldError("", "it has no m_Value");
-            T read = defaultValue;
-            ReadJson(*value, read);
-            return read;
+            const std::string& text = TextOf(*stored);
+            return text.empty() ? defaultValue : Parse(text, defaultValue);
         } catch (const std::exception& e) {
-            engine::Log::Warning(
-                engine::Format("Saved value \"{0}\" could not be read ({1}); using its default", m_Key, e.what()));
+            KeepAside(e.what());
             return defaultValue;
         }
+    }
+
+    // The file keeps ints and floats in tables of their own; the key found in one of them is
+    // not the text this wrapper writes.
+    static const std::string& TextOf(const engine::PreferenceValue& stored) {
+        if (std::holds_alternative<int>(stored)) throw std::runtime_error("it is stored as an int, not as a text");
+        if (std::holds_alternative<float>(stored)) throw std::runtime_error("it is stored as a float, not as a text");
+        return std::get<std::string>(stored);
+    }
+
+    static T Parse(const std::string& text, T read) {
+        nlohmann::ordered_json stored = engine::JsonReader::Parse(text);
+        RequireJsonObject(stored);
+        auto value = stored.find("m_Value");
+        if (value == stored.end()) throw JsonFieldError("", "it has no m_Value");
+        ReadJson(*value, read);
+        return read;
+    }
+
+    void KeepAside(const std::string& why) const {
+        if (auto aside = engine::PreferenceStore::Current().KeepAside(m_Key)) {
+            engine::Log::Warning(engine::Format(
+                "Saved value \"{0}\" could not be read ({1}); using its default and keeping what was stored as \"{2}\"",
+                m_Key, why, *aside));
+        } else {
+            engine::Log::Error(engine::Format(
+                "Saved value \"{0}\" could not be read ({1}) nor kept aside; using its default, and its next save "
+                "writes over what was stored",
+                m_Key, why));
+        }
+    }
+
+    void BringIntoRange(T lowest, T highest) {
+        T within = std::clamp(m_Value, lowest, highest);
+        if (within == m_Value) return;
+        engine::Log::Warning(engine::Format("Saved value \"{0}\" is {1}, outside {2} to {3}; using {4}", m_Key, m_Value,
+                                            lowest, highest, within));
+        m_Value = within;
     }
 
     std::string StoredText() const {

@@ -14,9 +14,9 @@
 //            "rewardedEarned": true},                   the result a rewarded ad closes with
 //    "deployment": {"appKey": "", "appSecret": ""},     never logged
 //    "initializationFrames": 1}                         frames until isInitialized
-// Every member is optional. A file that is not such an object is reported and gives all the
-// defaults; a value of the wrong type is reported by its key and keeps its default; an unknown
-// key is warned about.
+// Every member is optional. A file that is not such an object is reported (where it broke, never
+// what it holds) and gives all the defaults; a null or a value of the wrong type is reported by
+// its key and keeps its default; an unknown key is warned about.
 struct PublisherSettings {
     static constexpr size_t kMaxFileBytes = size_t(1) << 20;
     static constexpr int kMaxInitializationFrames = 600;

@@ -3,7 +3,6 @@
 #include <sys/utsname.h>
 
 #include <exception>
-#include <fstream>
 
 #include "engine/assets/JsonReader.h"
 #include "engine/core/Application.h"
@@ -141,10 +140,8 @@ void QvManager::Track(std::string_view event, Json arguments) {
     std::string text = line.dump();
     engine::Log::Info("Analytics: " + text);
     std::filesystem::path file = engine::DataPaths::persistentDataPath() / kAnalyticsFile;
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << text << '\n';
-    out.flush();
-    if (!out) engine::Log::Error(engine::Format("Analytics: could not append to {0}", file.string()));
+    if (!analyticsFile_ || analyticsFile_->path() != file) analyticsFile_.emplace("Analytics", file);
+    analyticsFile_->Append(text + '\n');
 }
 
 void QvManager::CloseLater(std::function<void()> close) {

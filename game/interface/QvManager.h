@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/AppendFile.h"
+
 #include "game/interface/MoravelConfig.h"
 #include "game/interface/MoravelGameConfig.h"
 #include "game/interface/PublisherSettings.h"
@@ -77,6 +79,8 @@ private:
     long long readyFrame_ = 0;
     std::optional<std::pair<std::string, int>> openChunk_;
     std::unordered_map<std::string, std::string> localizedTexts_;
+    // Made again when the data folder changes.
+    std::optional<engine::AppendFile> analyticsFile_;
 };
 
 } // namespace MoravelInternal

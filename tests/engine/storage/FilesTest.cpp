@@ -93,6 +93,44 @@ TEST_F(FilesTest, AFailedAtomicWriteLeavesTheTargetAndNoTemp) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
+// A write replaces a directory entry: it must never take the place of a FIFO, a device or a
+// folder planted under the file's name, nor make folders the caller said must exist.
+TEST_F(FilesTest, AtomicWritesReplaceOnlyRegularFiles) {
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "fifo", folder / "to-fifo");
+    WriteWholeFile(folder / "target.txt", "target");
+    std::filesystem::create_symlink(folder / "target.txt", folder / "to-target");
+
+    EXPECT_FALSE(Files::WriteTextAtomic(folder / "fifo", "new"));
+    EXPECT_FALSE(Files::WriteTextAtomic(folder / "to-fifo", "new"));
+    struct stat info {};
+    ASSERT_EQ(::lstat((folder / "fifo").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_EQ(::lstat((folder / "to-fifo").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    auto errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "Cannot write " + (folder / "fifo").string() + ": " + (folder / "fifo").string() +
+                             " is not a regular file");
+
+    // A link to a file is replaced by the file; what it pointed at is not written through.
+    EXPECT_TRUE(Files::WriteTextAtomic(folder / "to-target", "new"));
+    ASSERT_EQ(::lstat((folder / "to-target").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(ReadWholeFile(folder / "to-target"), "new");
+    EXPECT_EQ(ReadWholeFile(folder / "target.txt"), "target");
+
+    log.Clear();
+    const std::vector<uint8_t> bytes = {1, 2, 3};
+    EXPECT_FALSE(Files::WriteBinaryAtomic(folder / "missing" / "x.png", bytes, Files::Folders::MustExist));
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_NE(log.Texts(LogLevel::Error)[0].find("the folder " + (folder / "missing").string() + " does not exist"),
+              std::string::npos);
+    EXPECT_TRUE(Files::WriteBinaryAtomic(folder / "x.png", bytes, Files::Folders::MustExist));
+    EXPECT_TRUE(testing::NamesContaining(folder.path(), ".tmp-").empty());
+}
+
 TEST_F(FilesTest, DeleteExistsAndEnsureDirectory) {
     WriteWholeFile(folder / "f", "x");
     EXPECT_TRUE(Files::Exists(folder / "f"));

@@ -245,9 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadPreferenceFileTest,
     ::testing::Values(
         BadFile{"Empty", "", "empty"},
-        BadFile{"Truncated", R"({"ints":{"a":1,"b")", "unexpected end of input"},
-        BadFile{"Binary", std::string("\0\xff\x13garbage", 10), "parse error"},
-        BadFile{"TrailingGarbage", R"({"ints":{"a":1}} x)", "parse error"},
+        BadFile{"Truncated", R"({"ints":{"a":1,"b")", "it ends too soon at line 1, column 19"},
+        BadFile{"Binary", std::string("\0\xff\x13garbage", 10), "syntax error at line 1, column 1"},
+        BadFile{"TrailingGarbage", "{\"ints\":{\"a\":1}}\n x", "syntax error at line 2, column 2"},
         BadFile{"TopLevelArray", R"([{"ints":{"a":1}}])", "top level is not an object"},
         BadFile{"TopLevelNumber", "12", "top level is not an object"},
         BadFile{"MemberNotObject", R"({"ints":[1,2]})", "member \"ints\" is not an object"},
@@ -262,9 +262,65 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NestedValue", R"({"strings":{"a":{"deep":"x"}}})", "\"a\" in \"strings\" is not a string"},
         BadFile{"DeepNesting", std::string(3000, '['), "top level is not an object"},
         BadFile{"KeyInTwoMembers", R"({"ints":{"a":1},"strings":{"a":"x"}})", "\"a\" appears more than once"},
-        BadFile{"BadUtf8", "{\"strings\":{\"a\":\"\xff\"}}", "UTF-8"},
+        BadFile{"BadUtf8", "{\"strings\":{\"a\":\"\xff\"}}", "syntax error at line 1, column 18"},
         BadFile{"OverTheSizeCap", R"({"strings":{"a":")" + std::string(5000, 'x') + R"("}})", "over the limit"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The parser's own message quotes what it was reading, and a preference may be a secret.
+TEST_F(PreferenceStoreTest, ABrokenFileIsReportedWithoutQuotingIt) {
+    WriteWholeFile(file(), "{\"strings\": {\"token\": \"s3cr3t\n\"}}");
+    PreferenceStore store(file());
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    std::string warning = log.Texts(LogLevel::Warning)[0];
+    EXPECT_NE(warning.find("is not a valid preference file: syntax error at line 1, column 30"), std::string::npos)
+        << warning;
+    EXPECT_EQ(warning.find("s3cr3t"), std::string::npos) << warning;
+}
+
+TEST_F(PreferenceStoreTest, KeepAsideMovesAValueOfAnyTypeToTheNextFreeName) {
+    {
+        PreferenceStore store(file());
+        store.SetString("s", "text");
+        store.SetInt("i", 4);
+        store.SetFloat("f", 0.25f);
+        store.SetString("s.unreadable-1", "older");
+        EXPECT_EQ(store.KeepAside("s"), "s.unreadable-2");
+        EXPECT_EQ(store.KeepAside("i"), "i.unreadable-1");
+        EXPECT_EQ(store.KeepAside("f"), "f.unreadable-1");
+        EXPECT_EQ(store.KeepAside("missing"), std::nullopt);
+        EXPECT_FALSE(store.HasKey("missing.unreadable-1"));
+    }
+    PreferenceStore reopened(file());
+    for (const char* moved : {"s", "i", "f"}) EXPECT_FALSE(reopened.HasKey(moved)) << moved;
+    EXPECT_EQ(reopened.GetString("s.unreadable-1"), "older");
+    EXPECT_EQ(reopened.GetString("s.unreadable-2"), "text");
+    EXPECT_EQ(reopened.GetInt("i.unreadable-1"), 4);
+    EXPECT_EQ(reopened.GetFloat("f.unreadable-1"), 0.25f);
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(PreferenceStoreTest, KeepAsideThatWouldTakeTheFileOverItsCapLeavesTheValueWhereItIs) {
+    constexpr size_t cap = 256;
+    size_t emptyNote = PreferenceFile::Write({{"note", std::string()}}).size();
+    const std::string full(cap - emptyNote, 'x');
+    PreferenceStore store(file(), cap);
+    ASSERT_TRUE(store.SetString("note", full));
+
+    EXPECT_EQ(store.KeepAside("note"), std::nullopt);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(store.GetString("note"), full);
+    EXPECT_FALSE(store.HasKey("note.unreadable-1"));
+    EXPECT_EQ(PreferenceStore(file(), cap).GetString("note"), full);
+}
+
+TEST_F(PreferenceStoreTest, ValueTellsTheTypeAKeyIsStoredAs) {
+    PreferenceStore store;
+    store.SetInt("n", 5);
+    store.SetString("s", "five");
+    EXPECT_EQ(store.Value("n"), PreferenceValue(5));
+    EXPECT_EQ(store.Value("s"), PreferenceValue("five"));
+    EXPECT_EQ(store.Value("missing"), std::nullopt);
+}
 
 TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsKeptAside) {
     std::filesystem::create_directory(file());

@@ -74,6 +74,18 @@ TEST_F(LaunchLevelCommandTest, PhasesPlayInOrderEachEndedBeforeTheNextAndCleared
     EXPECT_EQ(CountInJournal("A.Play"), 2) << "the finish starts the next level";
 }
 
+// Under the sanitizers an overflowing +1 stops the run; elsewhere it reads as a negative level.
+TEST_F(LaunchLevelCommandTest, TheFinishAfterTheHighestStoredLevelsCountsOnWithoutOverflow) {
+    const std::string highest = "{\"m_Version\":\"1.0\",\"m_Value\":2147483647}";
+    store->SetString("level", highest);
+    store->SetString("levelPhase", highest);
+    Launch({{"A"}});
+    Complete("A");
+
+    EXPECT_EQ(PlayerData::Instance()->level.Value(), PlayerData::kMaxLevel + 1);
+    EXPECT_EQ(PlayerData::Instance()->globalLevel.Value(), PlayerData::kMaxLevel + 1);
+}
+
 TEST_F(LaunchLevelCommandTest, FinishGameRunsBeforeClearWhileEveryPhaseOfTheLevelStillExists) {
     auto spine = Launch<ObservingFinish>({{"A"}, {"B"}});
     Complete("A");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,66 @@ TEST_F(PlayerDataTest, AStoredRecordWithAMemberOfTheWrongTypeGivesTheDefaultNami
                              "Saved value \"items\" could not be read ([1].shelfId: expected a 32-bit integer)"));
     EXPECT_TRUE(world.HasLog(engine::LogLevel::Warning,
                              "Saved value \"savedStickers\" could not be read ([0].localPosition.x: expected a number)"));
+}
+
+TEST_F(PlayerDataTest, OneBadItemDoesNotCostThePlayerTheStoredListAtTheNextSave) {
+    const std::string stored = "{\"m_Version\":\"1.0\",\"m_Value\":[{\"name\":\"Cat\",\"shelfId\":1},"
+                               "{\"name\":\"Dog\",\"shelfId\":\"one\"}]}";
+    store->SetString("items", stored);
+    PlayerData* data = PlayerData::Instance();
+    EXPECT_TRUE(world.HasLog(engine::LogLevel::Warning, "Saved value \"items\" could not be read ([1].shelfId: "
+                                                        "expected a 32-bit integer); using its default and keeping "
+                                                        "what was stored as \"items.unreadable-1\""));
+
+    data->items.EditValue().emplace_back("Owl", true, Monsters, 3);
+    data->items.Save();
+
+    engine::PreferenceStore reopened(prefsFile());
+    EXPECT_EQ(reopened.GetString("items.unreadable-1"), stored);
+    EXPECT_EQ(reopened.GetString("items"), Wrapped("[{\"name\":\"Owl\",\"isNew\":true,\"setType\":0,"
+                                                   "\"locationSpot\":0,\"shelfId\":3}]"));
+}
+
+// Past the highest level a finish would overflow; below the first, a level is no level at all.
+TEST_F(PlayerDataTest, LevelCountersFromDiskAreBroughtIntoTheirRangeWithAWarning) {
+    constexpr int kMax = PlayerData::kMaxLevel;
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    struct Case {
+        int level, globalLevel, activeSetRoom;      // stored
+        int readLevel, readGlobal, readActiveRoom;  // read
+        int warnings;
+    };
+    const Case cases[] = {
+        {kHuge, kHuge, kHuge, kMax, kMax, kMax, 3},
+        {-5, 0, -1, 1, 1, 0, 3},
+        {std::numeric_limits<int>::min(), 1, 0, 1, 1, 0, 1},
+        {kMax, 7, 2, kMax, 7, 2, 0},
+        {1, 1, 0, 1, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        store->SetString("level", Wrapped(std::to_string(c.level)));
+        store->SetString("levelPhase", Wrapped(std::to_string(c.globalLevel)));
+        store->SetString("activeSetRoom", Wrapped(std::to_string(c.activeSetRoom)));
+        world.ClearLog();
+        PlayerData* data = PlayerData::Instance();
+
+        EXPECT_EQ(data->level.Value(), c.readLevel) << c.level;
+        EXPECT_EQ(data->globalLevel.Value(), c.readGlobal) << c.globalLevel;
+        EXPECT_EQ(data->savedActiveSetRoom.Value(), c.readActiveRoom) << c.activeSetRoom;
+        EXPECT_EQ(world.CountLog(engine::LogLevel::Warning, "Saved value \""), c.warnings) << c.level;
+        if (c.level == kHuge) {
+            EXPECT_TRUE(world.HasLog(engine::LogLevel::Warning,
+                                     "Saved value \"level\" is 2147483647, outside 1 to 1000000; using 1000000"));
+        }
+        if (c.activeSetRoom == -1) {
+            EXPECT_TRUE(world.HasLog(engine::LogLevel::Warning,
+                                     "Saved value \"activeSetRoom\" is -1, outside 0 to 1000000; using 0"));
+        }
+        EXPECT_EQ(Stored("level"), Wrapped(std::to_string(c.level))) << "nothing is written until a save";
+
+        engine::Destroy(data->gameObject());
+        world.Step();
+    }
 }
 
 TEST_F(PlayerDataTest, ClearAllEmptiesEveryKey) {

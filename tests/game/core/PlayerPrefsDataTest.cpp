@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerPrefsData.h"
@@ -49,24 +50,86 @@ TEST_F(PlayerPrefsDataTest, AValueWrittenByAnotherVersionIsReadAsItIs) {
     EXPECT_EQ(Stored("level"), "{\"m_Version\":\"" + version() + "\",\"m_Value\":13}");
 }
 
-TEST_F(PlayerPrefsDataTest, AnUnreadableStoredTextGivesTheDefaultWithAWarning) {
-    const std::string cases[] = {
-        "{",                                  // not JSON
-        "3",                                  // not the wrapper
-        "{\"m_Version\":\"1.0\"}",            // no value
-        "{\"m_Value\":\"three\"}",            // a text for an int
-        "{\"m_Value\":3.5}",                  // not an integer
-        "{\"m_Value\":4294967296}",           // beyond 32 bits
-        std::string(100000, '[') + std::string(100000, ']'), // nested beyond reason
+std::string KeptAsideWarning(const std::string& key, const std::string& where, int n) {
+    return "Saved value \"" + key + "\" could not be read (" + where +
+           "); using its default and keeping what was stored as \"" + key + ".unreadable-" + std::to_string(n) + "\"";
+}
+
+// Each unreadable text goes to the next free "level.unreadable-<n>"; none is written over,
+// neither by the save that follows nor by the next unreadable text.
+TEST_F(PlayerPrefsDataTest, AnUnreadableStoredTextGivesTheDefaultSaysWhereAndIsKeptAside) {
+    struct Case {
+        std::string text;
+        std::string where;
     };
-    for (const std::string& text : cases) {
+    const Case cases[] = {
+        {"{", "it ends too soon at line 1, column 2"},
+        {"{\"m_Value\":3}\n}", "syntax error at line 2, column 1"},
+        {"3", "expected an object"},
+        {"{\"m_Version\":\"1.0\"}", "it has no m_Value"},
+        {"{\"m_Value\":\"three\"}", "expected a 32-bit integer"},
+        {"{\"m_Value\":3.5}", "expected a 32-bit integer"},
+        {"{\"m_Value\":4294967296}", "expected a 32-bit integer"},
+        {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 256 levels"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string aside = "level.unreadable-" + std::to_string(i + 1);
         world.ClearLog();
-        store->SetString("level", text);
+        store->SetString("level", c.text);
         PlayerPrefsData<int> level("level", 1);
-        EXPECT_EQ(level.Value(), 1) << text.substr(0, 40);
-        EXPECT_EQ(world.CountLog(engine::LogLevel::Warning, "Saved value \"level\" could not be read"), 1)
-            << text.substr(0, 40);
+        EXPECT_EQ(level.Value(), 1) << c.where;
+        EXPECT_EQ(world.CountLog(engine::LogLevel::Warning, KeptAsideWarning("level", c.where, int(i) + 1)), 1)
+            << (world.log().empty() ? "" : world.log().back().text);
+        EXPECT_EQ(Stored(aside), c.text) << c.where;
+
+        level.SetValue(2);
+        EXPECT_EQ(Stored(aside), c.text) << "the save does not touch it: " << c.where;
     }
+    engine::PreferenceStore reopened(prefsFile());
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(reopened.GetString("level.unreadable-" + std::to_string(i + 1)), cases[i].text) << cases[i].where;
+}
+
+// The file holds ints and floats in tables of their own; a wrapper's key found in one of them is
+// as unreadable as a broken text, and is kept aside with its type.
+TEST_F(PlayerPrefsDataTest, AValueStoredAsANumberIsKeptAsideAsItIs) {
+    store->SetInt("items", 7);
+    store->SetFloat("settings", 0.5f);
+    PlayerPrefsData<std::vector<PlayerData::NewItem>> items("items", {});
+    PlayerPrefsData<PlayerData::Settings> settings("settings", {});
+    EXPECT_TRUE(items.Value().empty());
+    EXPECT_TRUE(settings.Value().isSoundEnable);
+    EXPECT_TRUE(world.HasLog(engine::LogLevel::Warning,
+                             KeptAsideWarning("items", "it is stored as an int, not as a text", 1)));
+    EXPECT_TRUE(world.HasLog(engine::LogLevel::Warning,
+                             KeptAsideWarning("settings", "it is stored as a float, not as a text", 1)));
+
+    items.EditValue().emplace_back("Cat", true, Monsters, 0);
+    items.Save();
+    settings.Save();
+    engine::PreferenceStore reopened(prefsFile());
+    EXPECT_EQ(reopened.GetInt("items.unreadable-1"), 7);
+    EXPECT_EQ(reopened.GetFloat("settings.unreadable-1"), 0.5f);
+    EXPECT_NE(reopened.GetString("items").find("\"name\":\"Cat\""), std::string::npos);
+}
+
+TEST_F(PlayerPrefsDataTest, AnUnreadableValueThatCannotBeKeptAsideIsAnErrorAndStaysWhereItIs) {
+    constexpr size_t cap = 256;
+    const size_t emptyLevel = engine::PreferenceFile::Write({{"level", std::string()}}).size();
+    std::string unreadable(cap - emptyLevel, '1');  // fills the file to its cap
+    unreadable.front() = '[';
+    engine::PreferenceStore full(data.path() / "full.json", cap);
+    ASSERT_TRUE(full.SetString("level", unreadable));
+    engine::PreferenceStore::SetCurrent(&full);
+
+    PlayerPrefsData<int> level("level", 1);
+    EXPECT_EQ(level.Value(), 1);
+    EXPECT_TRUE(world.HasLog(engine::LogLevel::Error, "Saved value \"level\" could not be read (it ends too soon at line 1, "
+                                                      "column " + std::to_string(unreadable.size() + 1) +
+                                                      ") nor kept aside; using its default"));
+    EXPECT_EQ(full.GetString("level"), unreadable);
+    engine::PreferenceStore::SetCurrent(store.get());
 }
 
 TEST_F(PlayerPrefsDataTest, AListChangedInPlaceIsSavedOnlyBySave) {

@@ -61,6 +61,10 @@ TEST_F(PublisherSettingsTest, AValueOfTheWrongTypeIsReportedByItsKeyAndKeepsItsD
         {R"({"gameConfig": {"noThanksEpic": 1.5}})", "\"gameConfig.noThanksEpic\" expected a 32-bit integer"},
         {R"({"gameConfig": {"noThanksEpic": 3000000000}})", "\"gameConfig.noThanksEpic\" expected a 32-bit integer"},
         {R"({"gameConfig": {"eggFlow1": 7}})", "\"gameConfig.eggFlow1\" expected a text"},
+        {R"({"gameConfig": {"eggFlow1": null}})", "\"gameConfig.eggFlow1\" expected a text"},
+        {R"({"deployment": {"appKey": null}})", "\"deployment.appKey\" expected a text"},
+        {R"({"deployment": {"appSecret": null}})", "\"deployment.appSecret\" expected a text"},
+        {R"({"deployment": {"appSecret": 1234}})", "\"deployment.appSecret\" expected a text"},
         {R"({"ads": {"rewardedEarned": 1}})", "\"ads.rewardedEarned\" expected true or false"},
         {R"({"ads": []})", "\"ads\" is not an object of settings"},
         {R"({"initializationFrames": 0})", "\"initializationFrames\" must be from 1 to 600"},
@@ -74,6 +78,8 @@ TEST_F(PublisherSettingsTest, AValueOfTheWrongTypeIsReportedByItsKeyAndKeepsItsD
         EXPECT_EQ(settings.gameConfig.eggFlow1, MoravelGameConfig().eggFlow1);
         EXPECT_TRUE(settings.rewardedEarned);
         EXPECT_EQ(settings.initializationFrames, 1);
+        EXPECT_EQ(settings.appKey, "");
+        EXPECT_EQ(settings.appSecret, "");
     }
 }
 
@@ -101,6 +107,30 @@ TEST_F(PublisherSettingsTest, AMalformedFileIsReportedAndGivesEveryDefault) {
         EXPECT_EQ(settings.gameConfig.bannerActive, 1) << text.substr(0, 40);
         EXPECT_EQ(world.CountLog(engine::LogLevel::Error, "the publisher settings keep their defaults"), 1)
             << text.substr(0, 40);
+    }
+}
+
+// The parser's own message quotes the text it was reading: here, the app secret.
+TEST_F(PublisherSettingsTest, AMalformedFileIsReportedByLineAndColumnAndNeverQuoted) {
+    struct Case {
+        std::string text;
+        std::string where;
+    };
+    const Case cases[] = {
+        {"{\"deployment\": {\"appSecret\": \"s3cr3tAppSecret", "it ends too soon at line 1, column 46"},
+        {"{\"deployment\": {\"appKey\": \"abcdefg\",\n  \"appSecret\": \"s3cr3tAppSecret\n\"}}",
+         "syntax error at line 2, column 32"},
+        {"{\"deployment\": {\"appSecret\": s3cr3tAppSecret}}", "syntax error at line 1, column 30"},
+    };
+    for (const Case& c : cases) {
+        world.ClearLog();
+        PublisherSettings settings = PublisherSettings::Parse(c.text, "test.json");
+        EXPECT_EQ(settings.appSecret, "");
+        EXPECT_EQ(world.CountLog(engine::LogLevel::Error,
+                                 "test.json: not valid JSON (" + c.where + "); the publisher settings keep their defaults"),
+                  1)
+            << c.text << "\n" << (world.log().empty() ? "" : world.log().back().text);
+        for (const auto& line : world.log()) EXPECT_EQ(line.text.find("s3cr3t"), std::string::npos) << line.text;
     }
 }
 

@@ -5,17 +5,28 @@ export ALSOFT_DRIVERS ?= null
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(TOYEGGS_WERROR),$(TOYEGGS_WERROR),OFF)
 
-.PHONY: all build run test bench sanitize-test clean
+CONFIGURE = cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTOYEGGS_WERROR=$(WERROR)
+
+.PHONY: all build game run test bench sanitize-test clean
 
 all: build
 
 build/CMakeCache.txt:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTOYEGGS_WERROR=$(WERROR)
+	$(CONFIGURE)
 
+# Everything: the game, its tests and its benchmarks.
 build: build/CMakeCache.txt
 	cmake --build build -j $(JOBS)
 
-run: build
+# The game alone, quietly: what the build prints is shown only when it fails.
+game:
+	@mkdir -p build
+	@echo "Building the game (output in build/game-build.log)"
+	@{ [ -f build/CMakeCache.txt ] || $(CONFIGURE); } >build/game-build.log 2>&1 && \
+	  cmake --build build -j $(JOBS) --target toyeggs >>build/game-build.log 2>&1 || \
+	  { cat build/game-build.log >&2; exit 1; }
+
+run: game
 	env -u SDL_VIDEODRIVER -u ALSOFT_DRIVERS ./build/toyeggs
 
 test: build

@@ -11,12 +11,14 @@
 #include "engine/app/DebugConsole.h"
 #include "engine/app/EngineAssetLoaders.h"
 #include "engine/app/GraphicsDevice.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/FrameLoop.h"
@@ -25,10 +27,17 @@
 namespace engine {
 namespace {
 
-long long HeadlessFrameBudget(const CommandLine& commandLine) {
-    if (commandLine.frames) return *commandLine.frames;
-    if (commandLine.seconds) return static_cast<long long>(std::ceil(*commandLine.seconds / App::kHeadlessFrameSeconds - 1e-9));
-    return -1;
+using Clock = std::chrono::steady_clock;
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+// Whether the run ends after `framesRun` frames, the last of them at `clock` seconds: its limit
+// is reached, or the game or a signal asked to quit.
+bool RunEnds(const CommandLine& commandLine, long long framesRun, double clock) {
+    if (Application::quitRequested() || QuitSignals::received()) return true;
+    if (commandLine.frames) return framesRun >= *commandLine.frames;
+    if (commandLine.seconds) return clock >= *commandLine.seconds - 1e-9;
+    return false;
 }
 
 // Mouse positions come in window points; the game works in drawable pixels.
@@ -62,25 +71,51 @@ void RouteWindowEvent(Scene& scene, const Window& window, const SDL_Event& event
     scene.System<InputSystem>().HandleSdlEvent(scaled);
 }
 
+// Fixed frame times, the clock advancing by the same step. The offscreen frame still holds the
+// last one drawn when the run ends, the console on it when the game opened it. False when a
+// screenshot was asked for and not written.
+bool RunHeadless(FrameLoop& loop, GraphicsDevice* graphics, const CommandLine& commandLine) {
+    DebugConsole& console = DebugConsole::Instance();
+    if (graphics) console.InitGraphics(graphics->window().handle(), SDL_GL_GetCurrentContext());
+    long long framesRun = 0;
+    while (!RunEnds(commandLine, framesRun, static_cast<double>(framesRun) * App::kHeadlessFrameSeconds)) {
+        loop.RunFrame(App::kHeadlessFrameSeconds);
+        if (graphics) console.DrawOverlay();
+        ++framesRun;
+    }
+    bool photographed = commandLine.screenshot.empty();
+    if (!photographed && framesRun == 0) Log::Error("Screenshot " + commandLine.screenshot + ": no frame was drawn");
+    else if (!photographed) photographed = graphics->WriteScreenshot(commandLine.screenshot);
+    if (graphics) console.ShutdownGraphics();
+    return photographed;
+}
+
 // Real frame times from the wall clock, paced to the target frame rate where vsync does not
-// already hold it there.
-void RunWindowed(Scene& scene, FrameLoop& loop, Window& window) {
+// already hold it there. The last frame is photographed before it is swapped away. False when
+// a screenshot was asked for and not written.
+bool RunWindowed(Scene& scene, FrameLoop& loop, GraphicsDevice& graphics, const CommandLine& commandLine) {
+    Window& window = graphics.window();
     DebugConsole& console = DebugConsole::Instance();
     console.InitGraphics(window.handle(), SDL_GL_GetCurrentContext());
     int listener = window.AddEventListener([&](const SDL_Event& event) { RouteWindowEvent(scene, window, event); });
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    auto next = last;
-    while (!Application::quitRequested()) {
+    const auto start = Clock::now();
+    auto last = start;
+    auto next = start;
+    long long framesRun = 0;
+    bool ended = RunEnds(commandLine, 0, 0);
+    bool photographed = commandLine.screenshot.empty();
+    while (!ended) {
         window.PollEvents();
-        if (Application::quitRequested()) break;
+        if (Application::quitRequested()) break; // closed: the frame on screen is gone already
         auto now = Clock::now();
-        loop.RunFrame(std::chrono::duration<double>(now - last).count());
+        loop.RunFrame(SecondsBetween(last, now));
         last = now;
+        ended = RunEnds(commandLine, ++framesRun, SecondsBetween(start, now));
+        if (ended && !photographed) photographed = graphics.WriteScreenshot(commandLine.screenshot);
         console.DrawOverlay();
         window.SwapBuffers();
         int rate = Application::targetFrameRate();
-        if (rate <= 0) continue;
+        if (ended || rate <= 0) continue;
         auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         next += period;
         auto after = Clock::now();
@@ -89,6 +124,9 @@ void RunWindowed(Scene& scene, FrameLoop& loop, Window& window) {
     }
     window.RemoveEventListener(listener);
     console.ShutdownGraphics();
+    if (!photographed && !ended)
+        Log::Error("Screenshot " + commandLine.screenshot + ": the window was closed before the run's last frame");
+    return photographed;
 }
 
 } // namespace
@@ -98,11 +136,12 @@ int App::Run(int argc, char** argv, const std::function<void(const CommandLine&)
     std::string error;
     CommandLine commandLine = CommandLine::Parse(arguments, error);
     if (!error.empty()) {
-        std::fprintf(stderr, "toyeggs: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+        std::fprintf(stderr, "toyeggs: %s\n%stoyeggs --help says what each option does.\n", error.c_str(),
+                     CommandLine::Usage().c_str());
         return 2;
     }
     if (commandLine.help) {
-        std::fputs(CommandLine::Usage().c_str(), stdout);
+        std::fputs(CommandLine::Help().c_str(), stdout);
         return 0;
     }
     if (configure) configure(commandLine);
@@ -110,8 +149,12 @@ int App::Run(int argc, char** argv, const std::function<void(const CommandLine&)
 }
 
 int App::Run(const CommandLine& commandLine) {
+    if (std::string problem = commandLine.PrepareFiles(); !problem.empty()) {
+        std::fprintf(stderr, "toyeggs: %s\n", problem.c_str());
+        return 2;
+    }
+    QuitSignals quitSignals;
     Application::ResetQuit();
-    AppServices services(commandLine);
     // Windows and screenshots draw with OpenGL; other headless runs keep the null renderer.
     // Declared before the scene, so the scene lets go of its GPU resources first.
     std::unique_ptr<GraphicsDevice> graphics;
@@ -126,10 +169,12 @@ int App::Run(const CommandLine& commandLine) {
             return 3;
         }
     }
+    AppServices services(commandLine);
     RegisterEngineAssetLoaders();
     // Headless runs keep the silent backend, so they stay deterministic.
     AudioSystem::SetDefaultBackend(commandLine.headless ? AudioBackendKind::Null : AudioBackendKind::OpenAL);
     Application::RunStartupHooks();
+    FrameLoop::ResetClock();
     Scene scene;
     FrameLoop loop(scene);
     // With a renderer every frame is drawn, a scene without cameras included.
@@ -138,19 +183,14 @@ int App::Run(const CommandLine& commandLine) {
     scene.System<AssetSystem>().SetLockstep(commandLine.headless);
     if (!commandLine.inputScript.empty() && !InputScript::Install(scene, commandLine.inputScript)) return 2;
     if (!scene.LoadSceneNow(0)) return 1;
-    if (!commandLine.headless) {
-        RunWindowed(scene, loop, graphics->window());
-        return 0;
+    bool photographed = commandLine.headless ? RunHeadless(loop, graphics.get(), commandLine)
+                                             : RunWindowed(scene, loop, *graphics, commandLine);
+    if (!photographed) return 1;
+    if (int signal = QuitSignals::received()) {
+        Log::Info(Format("Quitting on {0}", QuitSignals::Name(signal)));
+        return 128 + signal;
     }
-    long long budget = HeadlessFrameBudget(commandLine);
-    long long frame = 0;
-    for (; (budget < 0 || frame < budget) && !Application::quitRequested(); ++frame) loop.RunFrame(kHeadlessFrameSeconds);
-    if (commandLine.screenshot.empty()) return 0;
-    if (frame == 0) {
-        Log::Error("Screenshot " + commandLine.screenshot + ": no frame was drawn");
-        return 1;
-    }
-    return graphics->WriteScreenshot(commandLine.screenshot) ? 0 : 1;
+    return 0;
 }
 
 } // namespace engine

@@ -37,7 +37,7 @@ bool GraphicsDevice::WriteScreenshot(const std::string& path) {
         Log::Error(Format("Screenshot {0}: the frame could not be encoded", path));
         return false;
     }
-    if (!Files::WriteBinaryAtomic(path, *png)) return false;
+    if (!Files::WriteBinaryAtomic(path, *png, Files::Folders::MustExist)) return false;
     Log::Info(Format("Screenshot written to {0} ({1}x{2})", path, image.width, image.height));
     return true;
 }

@@ -21,7 +21,8 @@ public:
 
     Window& window() { return *window_; }
     GlRenderBackend& backend() { return *backend_; }
-    // Writes what the screen shows now as a PNG, right side up; false (error logged) on failure.
+    // Writes what the screen shows now as a PNG, right side up, to a new or regular file in an
+    // existing folder; false (error logged) on failure.
     bool WriteScreenshot(const std::string& path);
 
 private:

@@ -38,6 +38,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     std::unique_ptr<Window> window(new Window());
     current_ = window.get();
+    // SDL falls back to drawing nowhere when it finds no display; a window there would run unseen.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+        error = Format("no display to open the window on (SDL's video driver is \"{0}\"); set DISPLAY or "
+                       "WAYLAND_DISPLAY, or run with --headless",
+                       driver);
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
     // Multisampled first; a driver that cannot gives a plain context instead.
     for (int samples : {options.multisamples, 0}) {

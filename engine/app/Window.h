@@ -26,7 +26,8 @@ struct WindowOptions {
 // the Screen size to the drawable's pixels.
 class Window {
 public:
-    // Null, with the reason, when the video system, the window or the context fails.
+    // Null, with the reason, when the video system, the window or the context fails, or when a
+    // visible window is asked for and there is no display to show it on.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
     ~Window();
     Window(const Window&) = delete;

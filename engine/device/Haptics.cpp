@@ -10,7 +10,7 @@ std::unique_ptr<IHapticsBackend>& Installed() {
 
 } // namespace
 
-void Haptics::Play(HapticType type) { backend().Play(type); }
+void Haptics::Play(HapticType type, HapticRumble rumble) { backend().Play(type, rumble); }
 
 void Haptics::SetBackend(std::unique_ptr<IHapticsBackend> backend) {
     Installed() = backend ? std::move(backend) : std::make_unique<RecordingHapticsBackend>();

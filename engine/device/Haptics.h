@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/device/HapticRumble.h"
 #include "engine/device/HapticType.h"
 #include "engine/device/IHapticsBackend.h"
 #include "engine/device/RecordingHapticsBackend.h"
@@ -12,7 +13,7 @@ namespace engine {
 // otherwise.
 class Haptics {
 public:
-    static void Play(HapticType type);
+    static void Play(HapticType type, HapticRumble rumble = HapticRumble::Allowed);
     // Null puts a fresh desktop backend back.
     static void SetBackend(std::unique_ptr<IHapticsBackend> backend);
     static IHapticsBackend& backend();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/HapticRumble.h"
 #include "engine/device/HapticType.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 class IHapticsBackend {
 public:
     virtual ~IHapticsBackend() = default;
-    virtual void Play(HapticType type) = 0;
+    virtual void Play(HapticType type, HapticRumble rumble) = 0;
 };
 
 } // namespace engine

@@ -4,11 +4,11 @@
 
 namespace engine {
 
-void RecordingHapticsBackend::Play(HapticType type) {
+void RecordingHapticsBackend::Play(HapticType type, HapticRumble rumble) {
     if (played_.size() == kMaxRecords) played_.pop_front();
-    played_.push_back({type, Time::timeAsDouble(), Time::frameCount()});
+    played_.push_back({type, rumble, Time::timeAsDouble(), Time::frameCount()});
     ++playCount_;
-    rumble_.Play(type);
+    if (rumble == HapticRumble::Allowed) rumble_.Play(type);
 }
 
 void RecordingHapticsBackend::Clear() {

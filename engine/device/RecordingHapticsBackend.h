@@ -10,18 +10,19 @@ namespace engine {
 
 struct HapticRecord {
     HapticType type;
+    HapticRumble rumble;
     double time;           // Time::timeAsDouble at the call
     long long frameCount;  // Time::frameCount at the call
 };
 
 // The desktop's haptics: a desktop has no motor, so each call is recorded for tests and
-// tools to read, and rumbles a game controller when one is plugged in.
+// tools to read, and rumbles a game controller when one is plugged in and the call allows it.
 class RecordingHapticsBackend : public IHapticsBackend {
 public:
     // Only the latest calls are kept, so a long run's memory stays flat.
     static constexpr size_t kMaxRecords = 4096;
 
-    void Play(HapticType type) override;
+    void Play(HapticType type, HapticRumble rumble) override;
 
     // Oldest first.
     const std::deque<HapticRecord>& played() const { return played_; }

@@ -25,7 +25,8 @@ inline SequenceAwaiter NextFrame() { return {SequenceWait::NextFrame, 0, {}}; }
 inline SequenceAwaiter NextFixedStep() { return {SequenceWait::FixedStep, 0, {}}; }
 // Resumes after this frame is rendered.
 inline SequenceAwaiter EndOfFrame() { return {SequenceWait::EndOfFrame, 0, {}}; }
-// Checked once a frame, from the next frame on.
+// Checked once a frame, from the next frame on. Written inside a co_await, a predicate should
+// capture by reference: GCC 12 destroys a by-value capture of a non-trivial value twice there.
 inline SequenceAwaiter Until(std::function<bool()> condition) { return {SequenceWait::Until, 0, std::move(condition)}; }
 inline SequenceAwaiter While(std::function<bool()> condition) { return {SequenceWait::While, 0, std::move(condition)}; }
 // Until, looked at once more right after tweens advance: a wait on a tween's end goes on in the

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 // The theme of a model set. Stored by its integer value, so the numbers never change; a fixed
 // underlying type keeps any stored number a valid value.
 enum ModelSetType : int {
@@ -75,3 +79,11 @@ enum ModelSetType : int {
     EvilReskin = 69,
     PetsReskin = 70,
 };
+
+inline constexpr int kModelSetTypeCount = 71;
+
+// The value's name, as texts and analytics show it ("Halloween", "BeachReskin"); a number
+// outside the 71 values reads as that number.
+std::string ModelSetTypeName(ModelSetType type);
+// The value of that exact name, if one has it.
+std::optional<ModelSetType> ModelSetTypeFromName(std::string_view name);

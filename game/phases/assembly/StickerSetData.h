@@ -1,7 +1,21 @@
 #pragma once
 
-#include "game/core/IDatabaseStorable.h"
+#include <string>
+#include <vector>
 
-// One sticker set. Declared here for the sticker-set database and the per-level state; its
-// stickers come with the sticker phase.
-class StickerSetData : public IDatabaseStorable {};
+#include <nlohmann/json.hpp>
+
+#include "game/core/IDatabaseStorable.h"
+#include "game/phases/assembly/StickerInfo.h"
+
+class DataAssetReader;
+
+// One sticker set: the stickers a level's sticker tray can offer.
+class StickerSetData : public IDatabaseStorable {
+public:
+    // The asset's name, given by its loader.
+    std::string name;
+    std::vector<StickerInfo> stickerInfos;
+};
+
+bool ReadDataAsset(DataAssetReader& reader, const nlohmann::ordered_json& json, StickerSetData& stickerSet);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// A marker on cameras; it does nothing.
+class FlexableFOV : public engine::Behaviour {};

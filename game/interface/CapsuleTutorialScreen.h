@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/interface/TutorialOverlay.h"
+
+// The overlay of the capsule variants: press and hold.
+class CapsuleTutorialScreen : public TutorialOverlay {};

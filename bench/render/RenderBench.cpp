@@ -13,7 +13,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
-#include "tests/scenes/LatheMesh.h"
+#include "content/meshes/LatheMesh.h"
 #include "tests/scenes/RenderTestScene.h"
 #include "tests/support/World.h"
 
@@ -30,7 +30,7 @@ void BuildCrowd() {
     sun.transform().SetEulerAngles({45, 30, 0});
     sun.AddComponent<Light>().SetShadows(LightShadows::Soft);
 
-    auto egg = testing::LatheMesh::Build(testing::LatheMesh::EggProfile(1, 1.4f, 24), 32, "egg");
+    auto egg = LatheMesh::Build(LatheMesh::EggProfile(1, 1.4f, 24), 32, "egg");
     std::vector<std::shared_ptr<Material>> palette;
     for (int i = 0; i < 5; ++i) {
         auto material = std::make_shared<Material>(Shader::Find("Toon"));

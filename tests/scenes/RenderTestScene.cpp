@@ -9,7 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
-#include "tests/scenes/LatheMesh.h"
+#include "content/meshes/LatheMesh.h"
 #include "tests/scenes/Orbit.h"
 
 namespace engine::testing {

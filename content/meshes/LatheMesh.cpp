@@ -1,10 +1,26 @@
-#include "tests/scenes/LatheMesh.h"
+#include "content/meshes/LatheMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
 
-namespace engine::testing {
+namespace Mathf = engine::Mathf;
+using engine::Mesh;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The points of a quarter or half circle from angle `from` to `to` (radians, 0 along +radius).
+void AppendArc(std::vector<Vector2>& profile, Vector2 centre, float radius, float from, float to, int steps) {
+    for (int k = 0; k <= steps; ++k) {
+        float a = from + (to - from) * static_cast<float>(k) / static_cast<float>(steps);
+        profile.push_back(centre + Vector2(std::cos(a), std::sin(a)) * radius);
+    }
+}
+
+} // namespace
 
 std::shared_ptr<Mesh> LatheMesh::Build(const std::vector<Vector2>& profile, int segments, std::string name) {
     auto mesh = std::make_shared<Mesh>(std::move(name));
@@ -50,16 +66,32 @@ std::vector<Vector2> LatheMesh::EggProfile(float width, float height, int rings)
 
 std::vector<Vector2> LatheMesh::RoundedCylinderProfile(float radius, float height, float bevel, int bevelSteps) {
     std::vector<Vector2> profile{{0, 0}};
-    auto arc = [&](Vector2 centre, float from, float to) {
-        for (int k = 0; k <= bevelSteps; ++k) {
-            float a = from + (to - from) * static_cast<float>(k) / static_cast<float>(bevelSteps);
-            profile.push_back(centre + Vector2(std::cos(a), std::sin(a)) * bevel);
-        }
-    };
-    arc({radius - bevel, bevel}, -Mathf::PI / 2, 0);
-    arc({radius - bevel, height - bevel}, 0, Mathf::PI / 2);
+    AppendArc(profile, {radius - bevel, bevel}, bevel, -Mathf::PI / 2, 0, bevelSteps);
+    AppendArc(profile, {radius - bevel, height - bevel}, bevel, 0, Mathf::PI / 2, bevelSteps);
     profile.push_back({0, height});
     return profile;
 }
 
-} // namespace engine::testing
+std::vector<Vector2> LatheMesh::SphereProfile(float radius, int rings) {
+    std::vector<Vector2> profile;
+    AppendArc(profile, {0, 0}, radius, -Mathf::PI / 2, Mathf::PI / 2, rings);
+    return profile;
+}
+
+std::vector<Vector2> LatheMesh::CapsuleProfile(float radius, float height, int capRings) {
+    float straight = std::max(height * 0.5f - radius, 0.0f);
+    std::vector<Vector2> profile;
+    AppendArc(profile, {0, -straight}, radius, -Mathf::PI / 2, 0, capRings);
+    AppendArc(profile, {0, straight}, radius, 0, Mathf::PI / 2, capRings);
+    return profile;
+}
+
+std::vector<Vector2> LatheMesh::ConeProfile(float radius, float height, float bevel, int bevelSteps) {
+    float base = -height * 0.5f;
+    std::vector<Vector2> profile{{0, base}};
+    // The rim's arc ends where it meets the slanted side.
+    float slant = std::atan2(height, radius);
+    AppendArc(profile, {radius - bevel, base + bevel}, bevel, -Mathf::PI / 2, Mathf::PI / 2 - slant, bevelSteps);
+    profile.push_back({0, height * 0.5f});
+    return profile;
+}

@@ -1,0 +1,111 @@
+#include "content/scene/MainScene.h"
+
+#include "content/check/ContentCheck.h"
+#include "content/interface/InputHandlerContent.h"
+#include "content/interface/ScreenCompositions.h"
+#include "content/interface/TutorialContent.h"
+#include "content/scene/DatabaseFiles.h"
+#include "content/scene/LoadingScreen.h"
+#include "content/scene/SceneLook.h"
+#include "content/scene/SoundContent.h"
+#include "content/scene/StartupContent.h"
+#include "content/scene/VibrationContent.h"
+#include "content/templates/ContentTemplates.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/collection/FinishGameCommand.h"
+#include "game/collection/FinishGameCommandLinear.h"
+#include "game/collection/ShelvesContainer.h"
+#include "game/core/AddressablesStaticCatalog.h"
+#include "game/core/CommandInvoker.h"
+#include "game/core/DataAssetLoaders.h"
+#include "game/core/Eye.h"
+#include "game/core/GameDebug.h"
+#include "game/core/Database.h"
+#include "game/core/LaunchLevelCommand.h"
+#include "game/core/ModelSetSystem.h"
+#include "game/core/Runtime.h"
+#include "game/core/StartGameCommand.h"
+#include "game/interface/LevelProgressWidget.h"
+#include "game/interface/UIScreens.h"
+
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+GameObject& Child(Transform& parent, const char* name) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetParent(&parent, false);
+    return object;
+}
+
+void AddServices() {
+    GameObject::Create("Runtime").AddComponent<Runtime>();
+    GameObject::Create("Database").AddComponent<Database>().databaseCollection = DatabaseFiles::Load();
+    GameObject::Create("AddressablesStaticCatalog").AddComponent<Code::Utility::AddressablesStaticCatalog>()._staticCatalogData =
+        StaticCatalogData::FromAssetCatalog(engine::Scene::Current().System<engine::AssetSystem>().catalog());
+    GameObject::Create("ShelvesContainer").AddComponent<ShelvesContainer>();
+    StartupContent::AddCollectionServices();
+    SoundContent::BuildSound();
+    VibrationContent::BuildVibrationInitiator();
+}
+
+// The invoker registers its commands in child order when it is set up.
+void AddCommandInvoker() {
+    GameObject& invoker = GameObject::Create("CommandInvoker");
+    invoker.AddComponent<CommandInvoker>();
+    Child(invoker.transform(), "StartGameCommand").AddComponent<StartGameCommand>();
+    Child(invoker.transform(), "LaunchLevelCommand").AddComponent<LaunchLevelCommand>();
+    Child(invoker.transform(), "FinishGameCommand").AddComponent<FinishGameCommand>();
+    Child(invoker.transform(), "FinishGameCommandLinear").AddComponent<FinishGameCommandLinear>();
+}
+
+// The rig on the main camera reads its lens when it is set up, so the camera comes first.
+void AddCameraAndLight() {
+    SceneLook::AddMainCamera({0, 1.7f, -5.2f}, {0, 0.75f, 0}, 40).gameObject().AddComponent<Eye>();
+    SceneLook::AddToonLight();
+}
+
+void AddDebugConsoleSwitch() { GameObject::Create("GameDebug").AddComponent<GameDebug>(); }
+
+// The canvas, its screen manager at the root: the touch hub at the bottom, the screens, the
+// tutorial overlays above them.
+Transform& AddCanvas() {
+    GameObject& root = SceneLook::AddCanvas();
+    auto& screens = root.AddComponent<UI::UIScreens>();
+    InputHandlerContent::Build(root.transform());
+    GameObject& widget = Child(root.transform(), "LevelProgressWidget");
+    widget.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, 820});
+    ScreenCompositions::Build(screens, &widget.AddComponent<UI::LevelProgressWidget>());
+    TutorialContent::Build(root.transform());
+    return root.transform();
+}
+
+void AddLoadingScreen(Transform& canvas) { StartupContent::AddLoader(LoadingScreen::Build(canvas)); }
+
+// Reports what is wrong with the shipped content; the game goes on with what it has.
+void CheckContent() {
+    const engine::AssetCatalog& catalog = engine::Scene::Current().System<engine::AssetSystem>().catalog();
+    ContentCheck::CheckTemplates(catalog);
+    if (const auto& collection = ModelSetSystem::Instance()->ModelSetData()) ContentCheck::CheckCollection(*collection, catalog);
+}
+
+} // namespace
+
+void MainScene::Build() {
+    ContentTemplates::Register();
+    DataAssetLoaders::Register();
+    {
+        engine::ConstructionScope scope;
+        AddServices();
+        AddCommandInvoker();
+        AddCameraAndLight();
+        AddDebugConsoleSwitch();
+        Transform& canvas = AddCanvas();
+        AddLoadingScreen(canvas);
+    }
+    CheckContent();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+
+// What every view of the game is seen through and lit by: the main camera before a pastel
+// sky, the toon light, and the portrait canvas over them.
+class SceneLook {
+public:
+    static constexpr engine::Color kSkyTop{0.99f, 0.84f, 0.91f, 1};
+    static constexpr engine::Color kSkyBottom{1.0f, 0.95f, 0.84f, 1};
+
+    // Tagged "MainCamera", looking at `target` from `position`, with the sky as its child.
+    static engine::Camera& AddMainCamera(engine::Vector3 position, engine::Vector3 target, float fieldOfView);
+    static engine::Light& AddToonLight();
+    // A canvas scaled from a 1080 by 1920 portrait screen, taking pointer events.
+    static engine::GameObject& AddCanvas();
+};

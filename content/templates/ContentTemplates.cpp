@@ -1,0 +1,49 @@
+#include "content/templates/ContentTemplates.h"
+
+#include "content/phases/EggsStandInPhaseTemplate.h"
+#include "content/templates/CollectionArt.h"
+#include "content/templates/EggTemplate.h"
+#include "content/templates/FinishShineTemplate.h"
+#include "content/templates/RoomTemplate.h"
+#include "content/templates/ShelfTemplate.h"
+#include "engine/assets/ObjectTemplates.h"
+
+using engine::GameObject;
+
+namespace {
+
+// The standard foil, crash and capsule variants the registries name, empty until those steps
+// are built.
+GameObject& Placeholder(const char* name) { return GameObject::Create(name); }
+
+std::vector<engine::ObjectTemplate> CollectTemplates() {
+    std::vector<engine::ObjectTemplate> templates;
+    for (const SetArt& set : CollectionArt::Sets()) {
+        templates.push_back({"Egg_" + set.setType, [&set]() -> GameObject& { return EggTemplate::Build(set); }});
+        templates.push_back({"Shelf_" + set.setType, [&set]() -> GameObject& { return ShelfTemplate::BuildSetShelf(set); }});
+        for (const ToyArt& toy : set.toys) templates.push_back({toy.name, toy.build});
+    }
+    templates.push_back({"SetRoom_Pastel", RoomTemplate::Build});
+    templates.push_back({"ShelfKeeper_Pastel", ShelfTemplate::BuildKeeperShelf});
+    templates.push_back({"FinishShine", FinishShineTemplate::Build});
+    templates.push_back({"EggsStandInPhase", EggsStandInPhaseTemplate::Build});
+    for (const char* name : {"StandartFoilPhase", "StandartCrashPhase", "StandartCapsulePhase"})
+        templates.push_back({name, [name]() -> GameObject& { return Placeholder(name); }});
+    return templates;
+}
+
+} // namespace
+
+const std::vector<engine::ObjectTemplate>& ContentTemplates::All() {
+    static const std::vector<engine::ObjectTemplate> templates = CollectTemplates();
+    return templates;
+}
+
+void ContentTemplates::Register() {
+    static const bool registered = [] {
+        for (const engine::ObjectTemplate& objectTemplate : All())
+            engine::ObjectTemplates::Register(objectTemplate.name, objectTemplate.build);
+        return true;
+    }();
+    (void)registered;
+}

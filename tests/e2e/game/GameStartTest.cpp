@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/PreferenceStore.h"
+#include "tests/support/ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kPatience = std::chrono::seconds(60);
+const char* const kStages[] = {"AssetSystem loaded", "Stickers initialized", "Shaders loaded from bundle", "Shaders baked",
+                               "Moravel loaded",     "Modelset preloaded",   "Rooms preloaded",            "Finish"};
+
+// The shipped game run headless on a data folder of its own.
+class GameStart : public ::testing::Test {
+protected:
+    GameStart() {
+        std::string pattern = (fs::path(::testing::TempDir()) / "game-start-XXXXXX").string();
+        if (char* made = ::mkdtemp(pattern.data())) dataDir = made;
+    }
+    ~GameStart() override {
+        std::error_code ignored;
+        fs::remove_all(dataDir, ignored);
+    }
+
+    engine::testing::ChildResult Run(double seconds, const std::string& script = "") {
+        std::vector<std::string> arguments{"--headless", "--seconds", std::to_string(seconds), "--data-dir", dataDir.string()};
+        if (!script.empty()) {
+            std::ofstream(dataDir / "input.txt") << script;
+            arguments.insert(arguments.end(), {"--input", (dataDir / "input.txt").string()});
+        }
+        return engine::testing::RunningChild(TOYEGGS_BINARY, arguments).Finish(kPatience);
+    }
+
+    // The saved value of a progress key, as the next start reads it.
+    int Saved(const std::string& key) const {
+        std::ifstream in(dataDir / "prefs.json");
+        nlohmann::json prefs = nlohmann::json::parse(in);
+        return nlohmann::json::parse(prefs.at("strings").at(key).get<std::string>()).at("m_Value").get<int>();
+    }
+
+    void Save(const std::string& key, int value) {
+        engine::PreferenceStore(dataDir / "prefs.json")
+            .SetString(key, nlohmann::json{{"m_Version", "1.0"}, {"m_Value", value}}.dump());
+    }
+
+    static std::vector<std::string> Lines(const std::string& output) {
+        std::vector<std::string> lines;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    fs::path dataDir;
+};
+
+TEST_F(GameStart, TheLoaderLogsItsStagesInOrderAndStartsTheGameWhenTheBarIsFull) {
+    auto result = Run(2);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    static const std::string prefix = "[Info] [GameInit] ", elapsedAt = " [Elapsed: ";
+    std::vector<std::string> stages;
+    std::vector<double> elapsed;
+    size_t finishLine = 0, loadedLine = 0;
+    auto lines = Lines(result.output);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        size_t at = lines[i].rfind(elapsedAt);
+        if (lines[i].rfind(prefix, 0) == 0 && at != std::string::npos) {
+            stages.push_back(lines[i].substr(prefix.size(), at - prefix.size()));
+            elapsed.push_back(std::stod(lines[i].substr(at + elapsedAt.size())));
+            if (stages.back() == "Finish") finishLine = i;
+        }
+        if (lines[i] == "[Info] Aplication loaded") loadedLine = i;
+    }
+    ASSERT_EQ(stages, std::vector<std::string>(std::begin(kStages), std::end(kStages))) << result.output;
+    for (size_t i = 1; i < elapsed.size(); ++i) EXPECT_GE(elapsed[i], elapsed[i - 1]) << stages[i];
+    // The first wait of 0.1 s, then the bar's own fill of one second.
+    EXPECT_NEAR(elapsed.back() + 0.1, 1.1, 0.05) << result.output;
+    EXPECT_GT(loadedLine, finishLine) << "the first level starts after the loader";
+    EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Getting resources from asset: Egg_Heroes, loading status: Completed"), std::string::npos)
+        << "the level takes the preloaded egg\n" << result.output;
+    EXPECT_EQ(result.output.find("was not preloaded"), std::string::npos) << result.output;
+    EXPECT_TRUE(fs::is_directory(dataDir / "Stickers"));
+}
+
+TEST_F(GameStart, ATapOnTheEggsFinishesTheLevelAndTheNextStartsAtLevelTwo) {
+    auto result = Run(2.5, "1.5 down -1 270 600\n1.55 up -1 270 600\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(Saved("level"), 2) << result.output;
+    EXPECT_EQ(Saved("levelPhase"), 2);
+
+    result = Run(1.5);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(Saved("level"), 2) << "a start without a tap changes nothing saved";
+    EXPECT_NE(result.output.find("[GameInit] Finish"), std::string::npos);
+}
+
+TEST_F(GameStart, ADamagedRoomIndexIsNamedAndStartUpGoesOn) {
+    Save("activeSetRoom", -4);
+    auto result = Run(1.5);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Saved value \"activeSetRoom\" is -4, outside 0 to 1000000; using 0"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("[Info] Aplication loaded"), std::string::npos) << result.output;
+    EXPECT_EQ(Saved("activeSetRoom"), -4) << "nothing saved is lost";
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "tests/lineup/LineupScene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/scene/LoadingScreen.h"
+#include "content/scene/SceneLook.h"
+#include "content/templates/CollectionArt.h"
+#include "content/templates/ContentTemplates.h"
+#include "engine/assets/ObjectTemplates.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
+
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+void Place(const std::string& name, Vector3 position, float turn = 0) {
+    const engine::ObjectTemplate* objectTemplate = engine::ObjectTemplates::Find(name);
+    if (!objectTemplate) {
+        engine::Log::Error("Lineup: no template " + name);
+        return;
+    }
+    engine::Instantiate(*objectTemplate, position, Quaternion::Euler(0, turn, 0));
+}
+
+// Rows of two, one above the other, straight before the camera.
+void Grid(const std::vector<std::string>& names, float turn) {
+    constexpr float kColumnStep = 1.05f, kRowStep = 1.6f;
+    int rows = static_cast<int>((names.size() + 1) / 2);
+    float top = (static_cast<float>(rows) - 1) * kRowStep;
+    float middle = top / 2 + 0.55f;
+    // Framed for three rows whatever the count, so every set is seen at one size.
+    SceneLook::AddMainCamera({0, middle + 0.6f, -7.0f}, {0, middle, 0}, 40);
+    for (size_t i = 0; i < names.size(); ++i) {
+        float column = i % 2 == 0 ? -0.5f : 0.5f;
+        if (i + 1 == names.size() && i % 2 == 0) column = 0;
+        Place(names[i], {column * kColumnStep, top - static_cast<float>(i / 2) * kRowStep, 0}, turn);
+    }
+}
+
+void Eggs() {
+    std::vector<std::string> names;
+    for (const SetArt& set : CollectionArt::Sets()) names.push_back("Egg_" + set.setType);
+    Grid(names, 0);
+}
+
+bool Toys(const std::string& setType) {
+    for (const SetArt& set : CollectionArt::Sets()) {
+        if (set.setType != setType) continue;
+        std::vector<std::string> names{"Egg_" + set.setType};
+        for (const ToyArt& toy : set.toys) names.push_back(toy.name);
+        Grid(names, -15);
+        return true;
+    }
+    return false;
+}
+
+// The keeper's room with its shelf, two set shelves on it and a few toys.
+void Room() {
+    SceneLook::AddMainCamera({0, 2.6f, -7.5f}, {0, 2.2f, 1.5f}, 50);
+    Place("SetRoom_Pastel", {0, 0, 0});
+    Place("ShelfKeeper_Pastel", {0, 0, 2.3f});
+    const auto& sets = CollectionArt::Sets();
+    for (int i = 0; i < 2; ++i) {
+        float y = 0.3f + 1.35f * static_cast<float>(i + 1);
+        Place("Shelf_" + sets[i].setType, {0, y, 2.3f});
+        float x = -0.95f;
+        for (const ToyArt& toy : sets[i].toys) {
+            Place(toy.name, {x, y, 2.2f});
+            x += 0.63f;
+        }
+    }
+}
+
+// A toy before the finish shine.
+void Shine() {
+    SceneLook::AddMainCamera({0, 1.0f, -4.5f}, {0, 0.8f, 0}, 40);
+    Place("FinishShine", {0, 0.8f, 0.6f});
+    Place("Heroes_Captain", {0, 0.2f, 0});
+}
+
+// The loading screen on the game's canvas, its bar half full.
+void Loading() {
+    SceneLook::AddMainCamera({0, 1.7f, -5.2f}, {0, 0.75f, 0}, 40);
+    LoadingScreen::Build(SceneLook::AddCanvas().transform()).bar.SetFillAmount(0.5f);
+}
+
+} // namespace
+
+bool LineupScene::Build(const std::string& view) {
+    ContentTemplates::Register();
+    engine::ConstructionScope scope;
+    SceneLook::AddToonLight();
+    if (view == "eggs") Eggs();
+    else if (view == "loading") Loading();
+    else if (view == "room") Room();
+    else if (view == "shine") Shine();
+    else return view.rfind("toys:", 0) == 0 && Toys(view.substr(5));
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Not part of the game: the content's templates lined up before the game's camera and light,
+// for looking at them. Views: "eggs" (every set's egg), "toys:<set>" (one set's egg and
+// toys), "room" (the keeper's room, shelf and set shelves), "shine" (a toy before the finish
+// shine), "loading" (the loading screen, its bar half full).
+class LineupScene {
+public:
+    // False when the view is unknown.
+    static bool Build(const std::string& view);
+};

@@ -1,30 +1,16 @@
 #include "game/interface/TemplateScreen.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiTweens.h"
+#include "game/interface/ScreenFade.h"
 
 namespace UI {
 
-void TemplateScreen::Show(bool immediately) {
-    tweener.Kill();
-    gameObject().SetActive(true);
-    if (immediately) {
-        group->SetAlpha(1);
-        return;
-    }
-    tweener = engine::UiTweens::Fade(*group, 1, kFadeDuration);
-}
+void TemplateScreen::Show(bool immediately) { ScreenFade::In(tweener, *this, *group, immediately); }
 
 void TemplateScreen::Hide(bool immediately) {
-    tweener.Kill();
-    if (immediately) {
+    ScreenFade::Out(tweener, *this, *group, immediately, [this] {
         group->SetAlpha(0);
         gameObject().SetActive(false);
-        return;
-    }
-    tweener = engine::UiTweens::Fade(*group, 0, kFadeDuration);
-    tweener.OnComplete([object = engine::Ref<engine::GameObject>(gameObject())] {
-        if (object) object->SetActive(false);
     });
 }
 

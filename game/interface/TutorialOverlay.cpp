@@ -1,6 +1,6 @@
 #include "game/interface/TutorialOverlay.h"
 
-#include "engine/ui/UiTweens.h"
+#include "game/interface/ScreenFade.h"
 
 void TutorialOverlay::OnCreate() { TakeHandRect(); }
 
@@ -13,30 +13,13 @@ void TutorialOverlay::SwitchHand(bool on) const {
 }
 
 void TutorialOverlay::Show(bool immediately) {
-    tweener.Kill();
-    gameObject().SetActive(true);
-    if (immediately) {
-        canvasGroup->SetAlpha(1);
-        if (SwitchesHandOn()) SwitchHand(true);
-        return;
-    }
-    tweener = engine::UiTweens::Fade(*canvasGroup, 1, kFadeDuration);
-    if (SwitchesHandOn())
-        tweener.OnComplete([self = engine::Ref<TutorialOverlay>(this)] {
-            if (self) self->SwitchHand(true);
-        });
+    std::function<void()> shown;
+    if (SwitchesHandOn()) shown = [this] { SwitchHand(true); };
+    UI::ScreenFade::In(tweener, *this, *canvasGroup, immediately, std::move(shown));
 }
 
 void TutorialOverlay::Hide(bool immediately) {
-    tweener.Kill();
-    if (immediately) {
-        FinishHide();
-        return;
-    }
-    tweener = engine::UiTweens::Fade(*canvasGroup, 0, kFadeDuration);
-    tweener.OnComplete([self = engine::Ref<TutorialOverlay>(this)] {
-        if (self) self->FinishHide();
-    });
+    UI::ScreenFade::Out(tweener, *this, *canvasGroup, immediately, [this] { FinishHide(); });
 }
 
 void TutorialOverlay::FinishHide() {

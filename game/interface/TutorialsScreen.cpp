@@ -1,7 +1,7 @@
 #include "game/interface/TutorialsScreen.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiTweens.h"
+#include "game/interface/ScreenFade.h"
 
 namespace UI {
 
@@ -10,27 +10,11 @@ void TutorialsScreen::InitializeTutorialScreens() {
     for (ITutorialScreen* screen : GetComponentsInChildren<ITutorialScreen>(true)) tutorialScreens.emplace_back(screen);
 }
 
-void TutorialsScreen::Show(bool immediately) {
-    tweener.Kill();
-    gameObject().SetActive(true);
-    if (immediately) {
-        group->SetAlpha(1);
-        return;
-    }
-    tweener = engine::UiTweens::Fade(*group, 1, kFadeDuration);
-}
+void TutorialsScreen::Show(bool immediately) { ScreenFade::In(tweener, *this, *group, immediately); }
 
 void TutorialsScreen::Hide(bool immediately) {
-    tweener.Kill();
-    if (immediately) {
-        FinishHide();
-        return;
-    }
-    HideTutorialScreens(false);
-    tweener = engine::UiTweens::Fade(*group, 0, kFadeDuration);
-    tweener.OnComplete([self = engine::Ref<TutorialsScreen>(this)] {
-        if (self) self->FinishHide();
-    });
+    if (!immediately) HideTutorialScreens(false);
+    ScreenFade::Out(tweener, *this, *group, immediately, [this] { FinishHide(); });
 }
 
 void TutorialsScreen::FinishHide() {

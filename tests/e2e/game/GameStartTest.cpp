@@ -1,58 +1,27 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/storage/PreferenceStore.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kPatience = std::chrono::seconds(60);
 const char* const kStages[] = {"AssetSystem loaded", "Stickers initialized", "Shaders loaded from bundle", "Shaders baked",
                                "Moravel loaded",     "Modelset preloaded",   "Rooms preloaded",            "Finish"};
 
 // The shipped game run headless on a data folder of its own.
 class GameStart : public ::testing::Test {
 protected:
-    GameStart() {
-        std::string pattern = (fs::path(::testing::TempDir()) / "game-start-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) dataDir = made;
-    }
-    ~GameStart() override {
-        std::error_code ignored;
-        fs::remove_all(dataDir, ignored);
-    }
-
     engine::testing::ChildResult Run(double seconds, const std::string& script = "") {
-        std::vector<std::string> arguments{"--headless", "--seconds", std::to_string(seconds), "--data-dir", dataDir.string()};
-        if (!script.empty()) {
-            std::ofstream(dataDir / "input.txt") << script;
-            arguments.insert(arguments.end(), {"--input", (dataDir / "input.txt").string()});
-        }
-        return engine::testing::RunningChild(TOYEGGS_BINARY, arguments).Finish(kPatience);
+        return game.Run({"--seconds", std::to_string(seconds)}, script);
     }
-
-    // The saved value of a progress key, as the next start reads it.
-    int Saved(const std::string& key) const {
-        std::ifstream in(dataDir / "prefs.json");
-        nlohmann::json prefs = nlohmann::json::parse(in);
-        return nlohmann::json::parse(prefs.at("strings").at(key).get<std::string>()).at("m_Value").get<int>();
-    }
-
-    void Save(const std::string& key, int value) {
-        engine::PreferenceStore(dataDir / "prefs.json")
-            .SetString(key, nlohmann::json{{"m_Version", "1.0"}, {"m_Value", value}}.dump());
-    }
+    int Saved(const std::string& key) const { return game.Saved(key).value_or(-1); }
+    void Save(const std::string& key, int value) { game.Save(key, value); }
 
     static std::vector<std::string> Lines(const std::string& output) {
         std::vector<std::string> lines;
@@ -61,7 +30,7 @@ protected:
         return lines;
     }
 
-    fs::path dataDir;
+    engine::testing::HeadlessGame game{TOYEGGS_BINARY};
 };
 
 TEST_F(GameStart, TheLoaderLogsItsStagesInOrderAndStartsTheGameWhenTheBarIsFull) {
@@ -90,7 +59,7 @@ TEST_F(GameStart, TheLoaderLogsItsStagesInOrderAndStartsTheGameWhenTheBarIsFull)
     EXPECT_NE(result.output.find("Getting resources from asset: Egg_Heroes, loading status: Completed"), std::string::npos)
         << "the level takes the preloaded egg\n" << result.output;
     EXPECT_EQ(result.output.find("was not preloaded"), std::string::npos) << result.output;
-    EXPECT_TRUE(fs::is_directory(dataDir / "Stickers"));
+    EXPECT_TRUE(fs::is_directory(game.dataDir() / "Stickers"));
 }
 
 TEST_F(GameStart, ATapOnTheEggsFinishesTheLevelAndTheNextStartsAtLevelTwo) {

@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "tests/support/ChildProcess.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct TapCase {
     const char* name;
@@ -22,32 +15,11 @@ struct TapCase {
 // under the tap overlay, and a scripted touch that the touch hub hands to it.
 class StandInTapTest : public ::testing::TestWithParam<TapCase> {
 protected:
-    StandInTapTest() {
-        std::string pattern = (fs::path(::testing::TempDir()) / "toyeggs-tap-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) dataDir = made;
-    }
-    ~StandInTapTest() override {
-        std::error_code ignored;
-        fs::remove_all(dataDir, ignored);
-    }
-
     engine::testing::ChildResult Run(long frames, const std::string& script) {
-        fs::path input = dataDir / "input.txt";
-        std::ofstream(input) << script;
-        return engine::testing::RunChild(TOYEGGS_BINARY, {"--headless", "--data-dir", dataDir.string(), "--frames",
-                                                          std::to_string(frames), "--input", input.string()});
+        return game.Run({"--frames", std::to_string(frames)}, script);
     }
 
-    // -1 while the level was never saved.
-    int SavedLevel() const {
-        std::ifstream in(dataDir / "prefs.json");
-        if (!in) return -1;
-        nlohmann::json strings = nlohmann::json::parse(in).value("strings", nlohmann::json::object());
-        if (!strings.contains("level")) return -1;
-        return nlohmann::json::parse(strings.at("level").get<std::string>()).at("m_Value").get<int>();
-    }
-
-    fs::path dataDir;
+    engine::testing::HeadlessGame game{TOYEGGS_BINARY};
 };
 
 // The game starts at about 1.1 s and its loading screen goes 0.25 s later; the touches come
@@ -57,7 +29,7 @@ TEST_P(StandInTapTest, ATouchOnTheEggEndsTheLevelAndTheSavedLevelRises) {
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Save:  v. "), std::string::npos) << result.output;
-    EXPECT_EQ(SavedLevel(), 2) << result.output;
+    EXPECT_EQ(game.Saved("level"), 2) << result.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, StandInTapTest,
@@ -71,7 +43,7 @@ TEST_F(StandInTapTest, WithoutATouchTheLevelStaysWhereItWas) {
     auto result = Run(240, "# nothing\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("Aplication loaded"), std::string::npos) << result.output;
-    EXPECT_NE(SavedLevel(), 2) << result.output;
+    EXPECT_NE(game.Saved("level"), 2) << result.output;
 }
 
 } // namespace

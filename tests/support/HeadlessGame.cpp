@@ -1,0 +1,50 @@
+#include "tests/support/HeadlessGame.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace engine::testing {
+
+namespace fs = std::filesystem;
+
+HeadlessGame::HeadlessGame(std::string binary) : binary_(std::move(binary)) {
+    std::string pattern = (fs::path(::testing::TempDir()) / "toyeggs-game-XXXXXX").string();
+    if (char* made = ::mkdtemp(pattern.data())) dataDir_ = made;
+}
+
+HeadlessGame::~HeadlessGame() {
+    std::error_code ignored;
+    fs::remove_all(dataDir_, ignored);
+}
+
+ChildResult HeadlessGame::Run(std::vector<std::string> limit, const std::string& script) const {
+    std::vector<std::string> arguments{"--headless", "--data-dir", dataDir_.string()};
+    arguments.insert(arguments.end(), limit.begin(), limit.end());
+    if (!script.empty()) {
+        std::ofstream(dataDir_ / "input.txt") << script;
+        arguments.insert(arguments.end(), {"--input", (dataDir_ / "input.txt").string()});
+    }
+    return RunningChild(binary_, arguments).Finish(std::chrono::seconds(60));
+}
+
+std::optional<int> HeadlessGame::Saved(const std::string& key) const {
+    std::ifstream in(dataDir_ / "prefs.json");
+    if (!in) return std::nullopt;
+    nlohmann::json strings = nlohmann::json::parse(in).value("strings", nlohmann::json::object());
+    if (!strings.contains(key)) return std::nullopt;
+    return nlohmann::json::parse(strings.at(key).get<std::string>()).at("m_Value").get<int>();
+}
+
+void HeadlessGame::Save(const std::string& key, int value) const {
+    nlohmann::json prefs = {{"floats", nlohmann::json::object()}, {"ints", nlohmann::json::object()}};
+    if (std::ifstream in(dataDir_ / "prefs.json"); in) prefs = nlohmann::json::parse(in);
+    prefs["strings"][key] = nlohmann::json{{"m_Version", "1.0"}, {"m_Value", value}}.dump();
+    std::ofstream(dataDir_ / "prefs.json") << prefs.dump();
+}
+
+} // namespace engine::testing

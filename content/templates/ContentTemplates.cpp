@@ -1,11 +1,15 @@
 #include "content/templates/ContentTemplates.h"
 
 #include "content/phases/EggsStandInPhaseTemplate.h"
+#include "content/templates/ChocolateShellTemplate.h"
 #include "content/templates/CollectionArt.h"
+#include "content/templates/EggHolderTemplate.h"
 #include "content/templates/EggTemplate.h"
 #include "content/templates/FinishShineTemplate.h"
 #include "content/templates/RoomTemplate.h"
 #include "content/templates/ShelfTemplate.h"
+#include "content/templates/ToyCapsuleTemplate.h"
+#include "content/templates/ToyMalletTemplate.h"
 #include "engine/assets/ObjectTemplates.h"
 
 using engine::GameObject;
@@ -27,6 +31,10 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back({"ShelfKeeper_Pastel", ShelfTemplate::BuildKeeperShelf});
     templates.push_back({"FinishShine", FinishShineTemplate::Build});
     templates.push_back({"EggsStandInPhase", EggsStandInPhaseTemplate::Build});
+    templates.push_back({"ChocolateShell", ChocolateShellTemplate::Build});
+    templates.push_back({"ToyMallet", ToyMalletTemplate::Build});
+    templates.push_back({"EggHolderCup", EggHolderTemplate::Build});
+    templates.push_back({"ToyCapsule", ToyCapsuleTemplate::Build});
     for (const char* name : {"StandartFoilPhase", "StandartCrashPhase", "StandartCapsulePhase"})
         templates.push_back({name, [name]() -> GameObject& { return Placeholder(name); }});
     return templates;

@@ -1,5 +1,7 @@
 #include "engine/render/BuiltinShaders.h"
 
+#include <string>
+
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
@@ -7,12 +9,14 @@ namespace engine {
 namespace {
 
 const char* kLitVertex = R"(
+out vec3 v_ObjectPosition;
 out vec3 v_WorldPosition;
 out vec3 v_Normal;
 out vec2 v_UV;
 out vec4 v_Color;
 void main() {
     vec4 world = engine_ObjectToWorld * vec4(in_Position, 1.0);
+    v_ObjectPosition = in_Position;
     v_WorldPosition = world.xyz;
     v_Normal = normalize(engine_NormalMatrix * in_Normal);
     v_UV = in_UV0.xy;
@@ -21,12 +25,25 @@ void main() {
 }
 )";
 
-const char* kToonFragment = R"(
+// "_Level" dissolves a toon mesh: small cells fixed to the object drop out as it rises, none at 0
+// and every one at 1, since each cell's value lies in [0, 1).
+const std::string kDissolve = R"(
+in vec3 v_ObjectPosition;
+void engine_Dissolve() {
+    if (_Level <= 0.0) return;
+    vec3 cell = floor(v_ObjectPosition * 24.0);
+    float value = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+    if (value < _Level) discard;
+}
+)";
+
+const std::string kToonFragment = kDissolve + R"(
 in vec3 v_WorldPosition;
 in vec3 v_Normal;
 in vec2 v_UV;
 in vec4 v_Color;
 void main() {
+    engine_Dissolve();
     vec3 n = normalize(v_Normal);
     vec3 toEye = normalize(engine_CameraPosition - v_WorldPosition);
     vec3 toLight = normalize(engine_LightDirection);
@@ -56,7 +73,9 @@ void main() {
 
 // The outline: the back faces pushed out along the normals by a fixed number of pixels.
 const char* kOutlineVertex = R"(
+out vec3 v_ObjectPosition;
 void main() {
+    v_ObjectPosition = in_Position;
     vec4 world = engine_ObjectToWorld * vec4(in_Position, 1.0);
     vec3 n = normalize(engine_NormalMatrix * in_Normal);
     vec4 clip = engine_MatrixVP * world;
@@ -70,8 +89,9 @@ void main() {
 }
 )";
 
-const char* kOutlineFragment = R"(
+const std::string kOutlineFragment = kDissolve + R"(
 void main() {
+    engine_Dissolve();
     fragColor = vec4(_OutlineColor.rgb, 1.0);
 }
 )";
@@ -115,6 +135,7 @@ std::shared_ptr<Shader> Toon() {
         .AddColor("_OutlineColor", Color(0.25f, 0.2f, 0.3f, 1))
         .AddFloat("_OutlineWidth", 2)
         .AddColor("_Emission", Color::black())
+        .AddFloat("_Level", 0)
         .AddKeyword("_VERTEX_COLORS");
     shader->AddPass({"Toon", kLitVertex, kToonFragment, {}, -1});
     RenderState outline;

@@ -82,6 +82,21 @@ void Shine() {
     Place("Heroes_Captain", {0, 0.2f, 0});
 }
 
+// The crash step's props: the chocolate egg in its cup with the capsule inside and the mallet
+// raised before it; `exploded` pushes every tile out from the egg's centre to show the cuts.
+void Crash(bool exploded) {
+    SceneLook::AddMainCamera({0, 0.8f, -4.8f}, {0, 0.05f, 0}, 45);
+    Place("EggHolderCup", {0, 0, 0});
+    Place("ToyCapsule", {0, 0, 0}, 30);
+    const engine::ObjectTemplate* shell = engine::ObjectTemplates::Find("ChocolateShell");
+    if (!shell) return;
+    engine::GameObject& egg = engine::Instantiate(*shell, Vector3::zero(), Quaternion::Euler(0, 20, 0));
+    if (exploded)
+        for (engine::Transform* tile : egg.transform().children())
+            tile->SetLocalPosition(tile->localPosition() * 1.45f);
+    Place("ToyMallet", {0.3f, -0.25f, -1.3f}, -60);
+}
+
 // The loading screen on the game's canvas, its bar half full.
 void Loading() {
     SceneLook::AddMainCamera({0, 1.7f, -5.2f}, {0, 0.75f, 0}, 40);
@@ -98,6 +113,8 @@ bool LineupScene::Build(const std::string& view) {
     else if (view == "loading") Loading();
     else if (view == "room") Room();
     else if (view == "shine") Shine();
+    else if (view == "crash") Crash(false);
+    else if (view == "crash:exploded") Crash(true);
     else return view.rfind("toys:", 0) == 0 && Toys(view.substr(5));
     return true;
 }

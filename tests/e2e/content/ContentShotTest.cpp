@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "content/scene/SceneLook.h"
+#include "content/templates/ChocolateShellTemplate.h"
 #include "content/templates/CollectionArt.h"
 #include "engine/math/Color.h"
 #include "engine/render/ImageData.h"
@@ -102,6 +103,18 @@ TEST_F(ContentShotTest, TheLoadingScreenShowsTheTitleTheEggAndTheBarHalfFull) {
     EXPECT_GT(track.b, 0.9f) << track;
     // The egg in the middle shows the first set's colours.
     EXPECT_TRUE(Shows(image, CollectionArt::Sets().front().shell));
+}
+
+// The chocolate egg whole shows only chocolate; pushed apart, its cream broken edges and the
+// capsule inside show between the tiles.
+TEST_F(ContentShotTest, TheChocolateEggIsWholeUntilItsTilesArePushedApart) {
+    engine::ImageData whole = Shoot("crash", 3), apart = Shoot("crash:exploded", 3);
+    ASSERT_TRUE(whole.ok()) << whole.error;
+    ASSERT_TRUE(apart.ok()) << apart.error;
+    EXPECT_TRUE(Shows(whole, ChocolateShellTemplate::kMilkChocolate));
+    EXPECT_FALSE(Shows(whole, ChocolateShellTemplate::kCream));
+    EXPECT_TRUE(Shows(apart, ChocolateShellTemplate::kMilkChocolate));
+    EXPECT_TRUE(Shows(apart, ChocolateShellTemplate::kCream));
 }
 
 } // namespace

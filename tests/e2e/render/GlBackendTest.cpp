@@ -134,6 +134,35 @@ TEST_F(GlBackendTest, TexturePixelZeroLandsAtTheBottomLeft) {
     EXPECT_EQ(At(Frame(), 4, 4), Color::black()) << "applied pixels reach the GPU";
 }
 
+// The fraction of the target's pixels that are not the background.
+float CoveredFraction(const ImageData& image) {
+    int covered = 0;
+    for (size_t at = 0; at + 3 < image.pixels.size(); at += 4)
+        if (Color::FromBytes(image.pixels[at], image.pixels[at + 1], image.pixels[at + 2], 255) != Color::blue())
+            ++covered;
+    return static_cast<float>(covered) / static_cast<float>(image.width * image.height);
+}
+
+TEST_F(GlBackendTest, TheToonLevelDissolvesAMeshFromWholeAtZeroToGoneAtOne) {
+    auto material = std::make_shared<Material>(Shader::Find("Toon"), "dissolving");
+    material->SetColor("_BaseColor", Color::red());
+    auto mesh = Square(-1, -1, 1, 1);
+    mesh->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+    Place(mesh, material);
+
+    struct Case {
+        float level;
+        float minCovered, maxCovered;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{0.5f, 0.3f, 0.7f}, Case{0.95f, 0.005f, 0.2f}, Case{1, 0, 0}}) {
+        material->SetFloat("_Level", c.level);
+        const float covered = CoveredFraction(Frame());
+        EXPECT_GE(covered, c.minCovered) << "level " << c.level;
+        EXPECT_LE(covered, c.maxCovered) << "level " << c.level;
+    }
+    EXPECT_TRUE(world->log().empty()) << world->log().front().text;
+}
+
 std::shared_ptr<Shader> Broken() {
     auto shader = std::make_shared<Shader>("Test/Broken");
     shader->AddColor("_Color", Color::white());

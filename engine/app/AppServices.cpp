@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/device/Network.h"
 #include "engine/math/Random.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferenceStore.h"
@@ -16,6 +17,7 @@ AppServices::AppServices(const CommandLine& commandLine) {
     unsigned seed = commandLine.seed.value_or(
         commandLine.headless ? 1u : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
+    if (commandLine.offline) Network::SetReachability(NetworkReachability::NotReachable);
 }
 
 AppServices::~AppServices() { PreferenceStore::SetCurrent(nullptr); }

@@ -29,7 +29,7 @@ std::string NotReadable(const char* option, const std::string& path) {
 
 std::string CommandLine::Usage() {
     return "usage: toyeggs [--headless] [--seconds S | --frames N] [--input SCRIPT] [--data-dir DIR]\n"
-           "               [--config FILE] [--seed N] [--screenshot FILE]\n";
+           "               [--config FILE] [--seed N] [--screenshot FILE] [--offline]\n";
 }
 
 std::string CommandLine::Help() {
@@ -53,6 +53,8 @@ std::string CommandLine::Help() {
            "  --screenshot FILE  write the run's last frame as a PNG to FILE, a new or regular file in\n"
            "                     an existing folder; headless, the frames are then drawn offscreen\n"
            "                     (default: none)\n"
+           "  --offline          run as a device without a network connection\n"
+           "                     (default: reachable over a local network)\n"
            "  -h, --help         print this help and exit\n"
            "\n"
            "SIGINT or SIGTERM ends the run after the frame in progress.\n"
@@ -81,6 +83,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         std::string text;
         if (option == "--headless") {
             line.headless = true;
+        } else if (option == "--offline") {
+            line.offline = true;
         } else if (option == "--help" || option == "-h") {
             line.help = true;
         } else if (option == "--seconds") {

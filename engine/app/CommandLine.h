@@ -19,6 +19,8 @@ struct CommandLine {
     std::string configFile;
     std::optional<unsigned> seed;
     std::string screenshot;
+    // The device reaches no network, for the game's offline paths.
+    bool offline = false;
     bool help = false;
 
     // Unknown, malformed, repeated or conflicting options give an error text.

@@ -13,6 +13,8 @@ public:
     // Inside each fixed step, after OnFixedUpdate.
     virtual void FixedStep(float deltaTime) {}
     virtual void Render() {}
+    // Once the frame is drawn: what was changed for the drawing alone goes back.
+    virtual void AfterRender() {}
 };
 
 } // namespace engine

@@ -496,4 +496,8 @@ void Scene::RunSystemsRender() {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
 }
 
+void Scene::RunSystemsAfterRender() {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterRender();
+}
+
 } // namespace engine

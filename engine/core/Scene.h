@@ -86,6 +86,7 @@ public:
     void RunSystemsBeforeFrame();
     void RunSystemsFixedStep(float deltaTime);
     void RunSystemsRender();
+    void RunSystemsAfterRender();
     // Deferred destroys, then a requested scene load.
     void RunEndOfFrame();
 

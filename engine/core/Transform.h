@@ -70,6 +70,22 @@ public:
     // The first descendant with this name, depth first in sibling order.
     Transform* FindDeepChild(std::string_view name) const;
 
+    // The local pose with its change stamp, for what shows another pose for the drawing of one
+    // frame only and then puts this one back bit for bit, as if it had never moved.
+    struct SavedPose {
+        Vector3 position;
+        Quaternion rotation;
+        unsigned long long stamp;
+    };
+    SavedPose SavePose() const { return {localPosition_, localRotation_, changeStamp_}; }
+    // What caches drawn poses by changeCount() draws it afresh.
+    void RestorePose(const SavedPose& pose) {
+        localPosition_ = pose.position;
+        localRotation_ = pose.rotation;
+        changeStamp_ = pose.stamp;
+        ++changeCount_;
+    }
+
     // Rises on every pose change anywhere, so that mirrors (physics) can skip unchanged frames.
     static unsigned long long changeCount() { return changeCount_; }
     // The changeCount() of this transform's own last change (its local pose or its parent): what

@@ -21,18 +21,18 @@ std::string ShortestText(T value) {
 std::string ToText(float value) { return ShortestText(value); }
 std::string ToText(double value) { return ShortestText(value); }
 
-std::string FormatIndexed(std::string_view pattern, const std::vector<std::string>& args) {
+namespace {
+
+// Fills the placeholders; a brace that is no placeholder stays as written, or, when strict,
+// gives none.
+std::optional<std::string> Compose(std::string_view pattern, const std::vector<std::string>& args, bool strict) {
     std::string out;
     out.reserve(pattern.size() + 16 * args.size());
     for (size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];
-        if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
-            out += '{';
-            ++i;
-            continue;
-        }
-        if (c == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') {
-            out += '}';
+        bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;
+        if ((c == '{' || c == '}') && doubled) {
+            out += c;
             ++i;
             continue;
         }
@@ -48,9 +48,20 @@ std::string FormatIndexed(std::string_view pattern, const std::vector<std::strin
                 continue;
             }
         }
+        if (strict && (c == '{' || c == '}')) return std::nullopt;
         out += c;
     }
     return out;
+}
+
+} // namespace
+
+std::string FormatIndexed(std::string_view pattern, const std::vector<std::string>& args) {
+    return *Compose(pattern, args, false);
+}
+
+std::optional<std::string> TryFormatIndexed(std::string_view pattern, const std::vector<std::string>& args) {
+    return Compose(pattern, args, true);
 }
 
 } // namespace engine

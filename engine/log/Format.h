@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ std::string ToText(const T& value) {
 }
 
 std::string FormatIndexed(std::string_view pattern, const std::vector<std::string>& args);
+// The composite format taken strictly, for patterns that are data: none when a placeholder
+// names no argument or a brace is neither a placeholder nor doubled.
+std::optional<std::string> TryFormatIndexed(std::string_view pattern, const std::vector<std::string>& args);
 
 // Fills "{0}", "{1}"... placeholders, as the game's texts are written; "{{" and "}}" are braces.
 // A placeholder without an argument stays as written.

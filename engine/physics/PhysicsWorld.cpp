@@ -63,7 +63,12 @@ btTransform BodyTransform(const WorldPose& pose, Vector3 centerOfMass) {
     return ToBullet(pose.position + pose.rotation * centerOfMass, pose.rotation);
 }
 
-bool SameScale(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+// Re-parenting with the world pose kept divides and multiplies the scale again, which can
+// leave it an ulp off: not a change worth a new shape.
+bool SameScale(Vector3 a, Vector3 b) {
+    auto same = [](float x, float y) { return std::abs(x - y) <= 1e-5f * std::max(std::abs(x), std::abs(y)); };
+    return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
+}
 
 // Whether the transform or one above it changed after that Transform::changeCount().
 bool MovedSince(const Transform& transform, unsigned long long count) {
@@ -174,6 +179,37 @@ void PhysicsWorld::FixedStep(float deltaTime) {
     triggers_->Update(*this);
 }
 
+bool PhysicsWorld::Drawable(const Rigidbody& body) {
+    return body.stepped_ && body.inWorld_ && !body.isKinematic_ && !MovedSince(body.transform(), body.syncedStamp_);
+}
+
+// Drawn a step behind, between the poses before and after the last step, so that a flight
+// moves on by the same distance every frame whether that frame had a step or not.
+void PhysicsWorld::Render() {
+    const double step = Time::fixedDeltaTime();
+    const double sinceStep = Time::timeAsDouble() - Time::fixedTimeAsDouble();
+    const float along = step > 0 ? Mathf::Clamp01(static_cast<float>(sinceStep / step)) : 1.0f;
+    for (Rigidbody* body : bodies_) {
+        if (!Drawable(*body)) continue;
+        Transform& transform = body->transform();
+        body->heldPose_ = transform.SavePose();
+        body->presented_ = true;
+        presented_.push_back(body);
+        const WorldPose& from = body->steppedFrom_;
+        const WorldPose& to = body->syncedPose_;
+        transform.SetPositionAndRotation(Vector3::Lerp(from.position, to.position, along),
+                                         Quaternion::Slerp(from.rotation, to.rotation, along));
+    }
+}
+
+void PhysicsWorld::AfterRender() {
+    for (Rigidbody* body : presented_) {
+        body->transform().RestorePose(body->heldPose_);
+        body->presented_ = false;
+    }
+    presented_.clear();
+}
+
 void PhysicsWorld::SyncTransforms() {
     MirrorScene();
     RefreshAabbs();
@@ -253,18 +289,23 @@ void PhysicsWorld::RestIdleKinematicBodies() {
 
 void PhysicsWorld::WriteBackBodies() {
     for (Rigidbody* body : bodies_) {
+        body->stepped_ = false;
         if (!body->inWorld_) continue;
         if (body->isKinematic_) {
             if (!body->hasMoveTarget_) continue;
             body->hasMoveTarget_ = false;
         } else if (!body->body_->isActive()) {
             continue;
+        } else {
+            body->steppedFrom_ = body->syncedPose_;
+            body->stepped_ = true;
         }
         const btTransform& pose = body->body_->getWorldTransform();
         Quaternion rotation = FromBullet(pose.getRotation());
         body->transform().SetPositionAndRotation(FromBullet(pose.getOrigin()) - rotation * body->centerOfMass_,
                                                  rotation);
         body->syncedPose_ = WorldPose::Of(body->transform());
+        body->syncedStamp_ = Transform::changeCount();
     }
 }
 
@@ -343,6 +384,11 @@ void PhysicsWorld::Add(Rigidbody& body) {
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
+    if (body.presented_) {
+        body.transform().RestorePose(body.heldPose_);
+        body.presented_ = false;
+        std::erase(presented_, &body);
+    }
     DropJointsOf(body);
     if (body.inWorld_) dynamics_->removeRigidBody(body.body_.get());
     body.inWorld_ = false;
@@ -454,7 +500,9 @@ void PhysicsWorld::ReleaseShapeFromBody(Rigidbody& body, Collider& collider) {
     } else if (rigid.getCollisionShape() == body.compound_.get()) {
         body.compound_->removeChildShape(collider.shape_.get());
     }
-    if (body.inWorld_) Refresh(rigid);
+    // The contacts found so far may hold the shape; the rebuild queued with this renews the
+    // proxy itself.
+    if (body.inWorld_) DropPairs(rigid);
 }
 
 bool PhysicsWorld::RebuildShape(Collider& collider, Vector3 scale) {
@@ -526,6 +574,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
 void PhysicsWorld::MeasureParts(Rigidbody& body) {
     WorldPose bodyPose = WorldPose::Of(body.transform());
     body.syncedPose_ = bodyPose;
+    body.syncedStamp_ = Transform::changeCount();
     Quaternion toBody = Quaternion::Inverse(bodyPose.rotation);
     std::vector<MassPart> solids;
     for (Collider* collider : body.colliders_) {
@@ -585,7 +634,13 @@ void PhysicsWorld::RetireCompound(Rigidbody& body) {
 
 void PhysicsWorld::ApplyMotion(Rigidbody& body) {
     btRigidBody& rigid = *body.body_;
-    if (body.inWorld_) dynamics_->removeRigidBody(&rigid);
+    // Re-adding pairs the body afresh, which one without a single shape does not need: it
+    // changes in place, as a shell part whose collider went off when it broke loose. Its box is
+    // renewed by the next step; till then a stale one leads queries to no shape.
+    const bool inPlace = body.inWorld_ && std::none_of(body.colliders_.begin(), body.colliders_.end(),
+                                                      [](const Collider* collider) { return collider->inBody_; });
+    if (inPlace) Unpair(rigid);
+    else if (body.inWorld_) dynamics_->removeRigidBody(&rigid);
     if (body.isKinematic_) {
         rigid.setMassProps(0, btVector3(0, 0, 0));
         rigid.setCollisionFlags((rigid.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
@@ -619,6 +674,7 @@ void PhysicsWorld::ApplyMotion(Rigidbody& body) {
     using C = RigidbodyConstraints;
     rigid.setLinearFactor(AxisFactors(body.constraints_, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
     rigid.setAngularFactor(AxisFactors(body.constraints_, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+    if (inPlace) return;
     uint32_t group, mask;
     BodyFilter(body, group, mask);
     dynamics_->addRigidBody(&rigid, static_cast<int>(group), static_cast<int>(mask));
@@ -659,6 +715,18 @@ void PhysicsWorld::BodyFilter(const Rigidbody& body, uint32_t& group, uint32_t& 
 
 // A new proxy: the object is paired afresh under its current shape and filter.
 void PhysicsWorld::Refresh(btCollisionObject& object) { dynamics_->refreshBroadphaseProxy(&object); }
+
+void PhysicsWorld::Unpair(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    proxy->m_collisionFilterGroup = proxy->m_collisionFilterMask = 0;
+    broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, dispatcher_.get());
+}
+
+void PhysicsWorld::DropPairs(btCollisionObject& object) {
+    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+}
 
 void PhysicsWorld::ApplyBodyFilter(Rigidbody& body) {
     if (!body.inWorld_) return;
@@ -736,14 +804,20 @@ bool PhysicsWorld::AncestryUnchanged(const Collider& collider) const {
 }
 
 void PhysicsWorld::SyncBodyPose(Rigidbody& body) {
-    if (!body.inWorld_) return;
+    // A body drawn between steps is still where the simulation has it.
+    if (!body.inWorld_ || body.presented_ || !MovedSince(body.transform(), body.syncedStamp_)) return;
     WorldPose pose = WorldPose::Of(body.transform());
-    if (pose.SameAs(body.syncedPose_)) return;
+    body.syncedStamp_ = Transform::changeCount();
     if (!SameScale(pose.scale, body.syncedPose_.scale)) {
         RebuildBody(body);
         return;
     }
+    // The scale the parts were built at stays the one compared against, so no drift adds up.
+    pose.scale = body.syncedPose_.scale;
+    if (pose.SameAs(body.syncedPose_)) return;
     body.syncedPose_ = pose;
+    // Put somewhere by code: drawn there, not on the way from where the last step began.
+    body.stepped_ = false;
     btRigidBody& rigid = *body.body_;
     btTransform placed = BodyTransform(pose, body.centerOfMass_);
     rigid.setWorldTransform(placed);
@@ -769,7 +843,7 @@ void PhysicsWorld::SyncColliderPose(Collider& collider) {
         return;
     }
     Rigidbody* body = collider.body_;
-    if (!body || !collider.inBody_ || &collider.gameObject() == &body->gameObject()) return;
+    if (!body || !collider.inBody_ || body->presented_ || &collider.gameObject() == &body->gameObject()) return;
     WorldPose pose = WorldPose::Of(collider.transform());
     if (pose.SameAs(collider.syncedPose_)) return;
     collider.syncedPose_ = pose;

@@ -31,13 +31,19 @@ class TriggerTracker;
 // its transform or one above it was stamped since the last sync (Transform::changeStamp()), so a
 // move elsewhere costs a query a walk up each collider's parents, not a pose each. Each fixed
 // step is one Bullet step of exactly that length, after which dynamic bodies write their poses
-// back and trigger contacts are reported.
+// back and trigger contacts are reported. Frames come at their own rate, so a moving body is
+// drawn between its last two steps, as far on as the clock is past the last one; code only
+// ever sees the stepped pose.
 class PhysicsWorld final : public EngineSystem {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
+    // Just before the renderer, which draws the poses put in place here.
+    int order() const override { return 995; }
     void FixedStep(float deltaTime) override;
+    void Render() override;
+    void AfterRender() override;
     // Mirrors everything changed since the last sync; queries call it themselves.
     void SyncTransforms();
     void SetGravity(Vector3 gravity);
@@ -94,6 +100,10 @@ private:
     void ApplyMotion(Rigidbody& body);
     void ApplyFilter(btCollisionObject& object, uint32_t group, uint32_t mask);
     void Refresh(btCollisionObject& object);
+    // Frees the contacts of the object's pairs, leaving its proxy where it is.
+    void DropPairs(btCollisionObject& object);
+    // Leaves every pair, and filters the object out of new ones.
+    void Unpair(btCollisionObject& object);
     static void BodyFilter(const Rigidbody& body, uint32_t& group, uint32_t& mask);
     void ApplyBodyFilter(Rigidbody& body);
     void WarnIfConcave(Rigidbody& body);
@@ -113,6 +123,8 @@ private:
     void WakeKinematic(Rigidbody& body);
     void RestIdleKinematicBodies();
     void WriteBackBodies();
+    // Whether the body moved in the last step and nothing moved it since.
+    static bool Drawable(const Rigidbody& body);
     void BreakJoints();
     void RefreshAabbs();
 
@@ -148,6 +160,7 @@ private:
     unsigned long long syncedChangeCount_;
     SyncStats syncStats_;
     std::vector<Collider*> movedColliders_;
+    std::vector<Rigidbody*> presented_;
     unsigned matrixVersion_ = 0;
     bool aabbsStale_ = false;
     // Objects that entered the world since the broadphase tree was last tidied.

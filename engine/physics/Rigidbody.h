@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ForceMode.h"
@@ -123,6 +124,11 @@ private:
     Vector3 centerOfMass_;       // offset from the object's origin, in its rotated frame
     Vector3 unitInertia_;        // per unit of mass, kept when the last solid collider goes
     WorldPose syncedPose_;
+    unsigned long long syncedStamp_ = 0; // Transform::changeCount() when syncedPose_ was read
+    WorldPose steppedFrom_;      // before the last step that moved it
+    bool stepped_ = false;       // moved by the last step
+    bool presented_ = false;     // drawn where it is between two steps, for this frame's render
+    Transform::SavedPose heldPose_;
     bool hasMoveTarget_ = false;
     Vector3 movePosition_;
     Quaternion moveRotation_;

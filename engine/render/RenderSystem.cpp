@@ -152,6 +152,7 @@ void RenderSystem::CollectCandidates(const Camera& camera, const ViewUniforms& v
     Light* light = mainLight();
     bool shadows = light && light->shadows() != LightShadows::None;
     for (Renderer* renderer : renderers_) {
+        if (renderer->forceRenderingOff()) continue;
         uint32_t layerBit = 1u << (renderer->gameObject().layer() & 31);
         if (!(camera.cullingMask() & layerBit)) continue;
         Bounds bounds = renderer->bounds();

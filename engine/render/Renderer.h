@@ -41,6 +41,9 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     // Whether a camera drew it in the last rendered frame.
     bool isVisible() const { return visible_; }
+    // Still simulated, never drawn by a camera: something else draws it (a canvas).
+    bool forceRenderingOff() const { return forceRenderingOff_; }
+    void SetForceRenderingOff(bool off) { forceRenderingOff_ = off; }
 
     // World-space box around what it draws.
     virtual Bounds bounds() const = 0;
@@ -69,6 +72,7 @@ private:
     bool receiveShadows_ = true;
     int sortingOrder_ = 0;
     bool visible_ = false;
+    bool forceRenderingOff_ = false;
     RenderSystem* system_ = nullptr;
     int systemIndex_ = -1;
 };

@@ -53,6 +53,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     scene_.sequences().ResumeAfterTweensWaits();
     scene_.RunLateUpdates();
     scene_.RunSystemsRender();
+    scene_.RunSystemsAfterRender();
     scene_.sequences().ResumeEndOfFrameWaits();
     scene_.RunEndOfFrame();
 }

@@ -12,6 +12,7 @@ public:
     static float time() { return static_cast<float>(timeAsDouble()); }
     static double timeAsDouble() { return inFixedStep_ ? fixedTime_ : time_; }
     static float fixedTime() { return static_cast<float>(fixedTime_); }
+    static double fixedTimeAsDouble() { return fixedTime_; }
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
     static double unscaledTimeAsDouble() { return unscaledTime_; }
     static float realtimeSinceStartup() { return static_cast<float>(realtime_); }

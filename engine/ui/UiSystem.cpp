@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiChanges.h"
 #include "engine/ui/UiOverlayRenderer.h"
+#include "engine/ui/UiParticles.h"
 
 namespace engine {
 
@@ -31,7 +32,17 @@ void UiSystem::BeforeFrame() { ApplyDragThreshold(); }
 
 void UiSystem::ApplyDragThreshold() { input_->SetDragThreshold(kDragThresholdAt96Dpi * Screen::dpi() / 96); }
 
-void UiSystem::Render() { UpdateCanvases(); }
+void UiSystem::Render() {
+    RedrawLiveParticles();
+    UpdateCanvases();
+}
+
+void UiSystem::RedrawLiveParticles() {
+    bool redraw = false;
+    // Every one is asked, so each notes what it had.
+    for (UiParticles* particles : particles_) redraw = particles->TakeRedraw() || redraw;
+    if (redraw) UiChanges::Touch();
+}
 
 bool UiSystem::Route(PointerEventType type, PointerEventData& data) {
     UpdateLayout();
@@ -46,6 +57,12 @@ void UiSystem::AddCanvas(Canvas& canvas) {
 void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase(canvases_, &canvas);
 }
+
+void UiSystem::AddParticles(UiParticles& particles) {
+    if (std::find(particles_.begin(), particles_.end(), &particles) == particles_.end()) particles_.push_back(&particles);
+}
+
+void UiSystem::RemoveParticles(UiParticles& particles) { std::erase(particles_, &particles); }
 
 const std::vector<Canvas*>& UiSystem::canvases() {
     // Sorting orders and nesting can change at any time; the list is short, and an insertion

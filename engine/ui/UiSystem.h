@@ -16,6 +16,7 @@ namespace engine {
 class Canvas;
 class InputField;
 class InputSystem;
+class UiParticles;
 
 // The scene's UI: it keeps the enabled canvases, lays them out and rebuilds their draw lists
 // whenever anything under them (or the screen) changed, and routes pointer events to their
@@ -49,6 +50,10 @@ public:
     // Both, now, changed or not.
     void ForceUpdateCanvases();
 
+    // Particle graphics, whose canvases are built again in each frame they have particles.
+    void AddParticles(UiParticles& particles);
+    void RemoveParticles(UiParticles& particles);
+
     // Hits under a screen point over every canvas, topmost first; each canvas's raycaster
     // decides for the elements that canvas owns.
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results);
@@ -78,6 +83,7 @@ private:
     // Whether nothing changed since `key` was taken; refreshes the key's transform count when
     // only objects elsewhere moved.
     bool Unchanged(ChangeKey& key);
+    void RedrawLiveParticles();
     void LayOutAll();
     void BatchAll();
 
@@ -85,6 +91,7 @@ private:
     UiPointerDispatcher dispatcher_;
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> ordered_;
+    std::vector<UiParticles*> particles_;
     // The last digest and the transform count it was taken at.
     unsigned long long posesAt_ = ~0ull;
     uint64_t poses_ = 0;

@@ -41,6 +41,7 @@ TEST(CommandLineParse, RefusesWhatWouldRunForEverOrBeTakenSilently) {
         {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir is given twice"},
         {{"--screenshot", "a.png", "--screenshot", "b.png"}, "--screenshot is given twice"},
         {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"--offline", "--offline"}, "--offline is given twice"},
         // A missing value must not swallow the next option.
         {{"--input", "--headless"}, "--input needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
@@ -59,10 +60,11 @@ TEST(CommandLineParse, RefusesWhatWouldRunForEverOrBeTakenSilently) {
 TEST(CommandLineParse, TakesEveryOptionOnce) {
     std::string error;
     CommandLine line = CommandLine::Parse({"--headless", "--seconds", "1.5", "--input", "in.txt", "--data-dir", "d",
-                                           "--config", "c.json", "--seed", "7", "--screenshot", "s.png"},
+                                           "--config", "c.json", "--seed", "7", "--screenshot", "s.png", "--offline"},
                                           error);
     EXPECT_EQ(error, "");
     EXPECT_TRUE(line.headless);
+    EXPECT_TRUE(line.offline);
     EXPECT_EQ(line.seconds, 1.5);
     EXPECT_EQ(line.frames, std::nullopt);
     EXPECT_EQ(line.inputScript, "in.txt");
@@ -75,6 +77,7 @@ TEST(CommandLineParse, TakesEveryOptionOnce) {
     line = CommandLine::Parse({"--frames", "30", "--screenshot", "w.png"}, error);
     EXPECT_EQ(error, "");
     EXPECT_FALSE(line.headless);
+    EXPECT_FALSE(line.offline);
     EXPECT_EQ(line.frames, 30);
     EXPECT_EQ(CommandLine::Parse({"--seconds", "1000000000"}, error).seconds, 1e9);
     EXPECT_EQ(error, "");
@@ -85,7 +88,7 @@ TEST(CommandLineHelp, SaysWhatEachOptionDoesAndItsDefault) {
     std::string help = CommandLine::Help();
     EXPECT_EQ(help.rfind(CommandLine::Usage(), 0), 0u) << help;
     for (const char* option : {"--headless", "--frames N", "--seconds S", "--input SCRIPT", "--data-dir DIR", "--config FILE",
-                               "--seed N", "--screenshot FILE", "-h, --help"}) {
+                               "--seed N", "--screenshot FILE", "--offline", "-h, --help"}) {
         size_t at = help.find(std::string("  ") + option);
         ASSERT_NE(at, std::string::npos) << option << "\n" << help;
         // Each option's entry (up to the next one) names its default, --help aside.

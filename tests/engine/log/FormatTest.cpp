@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 
@@ -11,6 +15,21 @@ TEST(Format, IndexedPlaceholdersAsTheGameWritesThem) {
     EXPECT_EQ(Format("{1}{0}{1}", 'a', "b"), "bab");
     EXPECT_EQ(Format("{{0}} {2} {x}", 1), "{0} {2} {x}");
     EXPECT_EQ(Format("{0}", true), "True");
+}
+
+TEST(Format, TheStrictFormGivesNothingForAPatternItsArgumentsDoNotFit) {
+    struct Case {
+        const char* pattern;
+        std::optional<std::string> result;
+    };
+    const std::vector<std::string> two = {"a", "b"};
+    const Case cases[] = {
+        {"{0}-{1}", "a-b"},  {"{1}{1}", "bb"},     {"{{0}} {0}", "{0} a"}, {"none", "none"},
+        {"{2}", std::nullopt}, {"{x}", std::nullopt}, {"{0", std::nullopt},  {"0}", std::nullopt},
+        {"{}", std::nullopt},  {"{-1}", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TryFormatIndexed(c.pattern, two), c.result) << c.pattern;
+    EXPECT_EQ(TryFormatIndexed("{0}", {"{1}"}), "{1}") << "arguments are not read as patterns";
 }
 
 TEST(Log, SinksSeeEveryLineWithItsLevel) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/Behaviour.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 using namespace engine;
@@ -119,6 +120,56 @@ TEST_F(RigidbodyTest, AKilledPartWithItsColliderOffStillFallsAndSpins) {
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(part.transform().position() + Vector3(0, 0, -3), {0, 0, 1}, hit));
 }
+
+// Releases its object's body inside a physics step, collider off, pushed and spun, as a blow does.
+class Release : public Behaviour {
+public:
+    bool armed = false;
+
+protected:
+    void OnFixedUpdate() override {
+        if (!armed) return;
+        armed = false;
+        auto& body = *GetComponent<Rigidbody>();
+        GetComponent<BoxCollider>()->SetEnabled(false);
+        body.SetIsKinematic(false);
+        body.AddForce({0, 0, 2.25f}, ForceMode::Impulse);
+        body.AddTorque({-5, 0, 0}, ForceMode::Impulse);
+    }
+};
+
+struct EarlierOff {
+    const char* name;
+    int framesOffBefore; // -1: the collider stays on until the release
+};
+
+class ColliderOffEarlierTest : public RigidbodyTest, public ::testing::WithParamInterface<EarlierOff> {};
+
+// A body held kinematic with no collider left (turned off frames before, long enough for the
+// idle body to be put to rest) still flies and falls once released at 60 frames a second.
+TEST_P(ColliderOffEarlierTest, AReleasedBodyWithoutCollidersFliesAndFalls) {
+    world.SetFrameTime(1.0 / 60);
+    GameObject& part = Box("part", {0, 5, 0}, {0.4f, 0.1f, 0.3f});
+    part.AddComponent<Rigidbody>().SetIsKinematic(true);
+    auto& release = part.AddComponent<Release>();
+    world.Step(3);
+    if (GetParam().framesOffBefore >= 0) {
+        part.GetComponent<BoxCollider>()->SetEnabled(false);
+        world.Step(GetParam().framesOffBefore);
+    }
+    release.armed = true;
+    world.StepSeconds(0.3);
+    auto& body = *part.GetComponent<Rigidbody>();
+    EXPECT_FALSE(body.IsSleeping());
+    EXPECT_LT(part.transform().position().y, 5 - 0.3f);
+    EXPECT_NEAR(part.transform().position().z, 2.25f * 0.3f, 0.02f) << "2.25 m/s for 0.3 s";
+    EXPECT_LT(body.angularVelocity().x, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColliderOffEarlierTest,
+                         ::testing::Values(EarlierOff{"InTheReleasingStep", -1}, EarlierOff{"AFrameBefore", 1},
+                                           EarlierOff{"LongBefore", 200}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RigidbodyTest, ExplosionPushesAwayMoreForNearerBodiesAndNotBeyondItsRadius) {
     struct Placed {

@@ -36,9 +36,9 @@ void ChocolateEgg::FindConnectedParts(bool clear) {
         if (part) part->FindConnectedParts(clear);
 }
 
-bool ChocolateEgg::AllPartsKilled() const {
-    return std::all_of(eggParts.begin(), eggParts.end(),
-                       [](const engine::Ref<EggPart>& part) { return !part || part->IsKilled(); });
+size_t ChocolateEgg::FirstLiveIndex() {
+    while (firstLive < eggParts.size() && (!eggParts[firstLive] || eggParts[firstLive]->IsKilled())) ++firstLive;
+    return firstLive;
 }
 
 void ChocolateEgg::OnKillEggPartHandler() {
@@ -52,10 +52,11 @@ void ChocolateEgg::OnKillEggPartHandler() {
 }
 
 void ChocolateEgg::KillRemainingAtMinimum() {
-    const auto alive = std::count_if(eggParts.begin(), eggParts.end(),
+    const auto from = eggParts.begin() + static_cast<std::ptrdiff_t>(FirstLiveIndex());
+    const auto alive = std::count_if(from, eggParts.end(),
                                      [](const engine::Ref<EggPart>& part) { return part && !part->IsKilled(); });
     if (alive > minimumCount) return;
-    for (size_t i = 0; i < eggParts.size(); ++i)
+    for (size_t i = FirstLiveIndex(); i < eggParts.size(); i = std::max(i + 1, FirstLiveIndex()))
         if (EggPart* part = eggParts[i].get(); part && !part->IsKilled())
             part->Kill(EggPart::kDirectionalForce, EggPart::kRotationForce, true);
 }

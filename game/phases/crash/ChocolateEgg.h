@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -38,11 +39,14 @@ protected:
     void OnDisable() override;
     void OnUpdate() override;
 
-    bool AllPartsKilled() const;
+    bool AllPartsKilled() { return FirstLiveIndex() == eggParts.size(); }
     // Kills the first part left with too few live neighbours, then the next, each nesting its
     // own run of this handler; a gone part counts as dead.
     template <typename KillPart>
     void KillLoneParts(KillPart&& killPart);
+    // Every part before it is dead. A part never comes back, so the runs of a cascade, nested
+    // ones included, need not look at those again.
+    size_t FirstLiveIndex();
 
     engine::Ref<engine::Transform> parent;
     std::vector<engine::Ref<EggPart>> eggParts;
@@ -50,12 +54,14 @@ protected:
 
 private:
     void KillRemainingAtMinimum();
+
+    size_t firstLive = 0;
 };
 
 template <typename KillPart>
 void ChocolateEgg::KillLoneParts(KillPart&& killPart) {
     // Indexes, not iterators: the nested runs read the same array while this loop waits.
-    for (size_t i = 0; i < eggParts.size(); ++i) {
+    for (size_t i = FirstLiveIndex(); i < eggParts.size(); i = std::max(i + 1, FirstLiveIndex())) {
         EggPart* part = eggParts[i].get();
         if (part && !part->IsKilled() && part->LiveNeighbourCount() < destroyableCount) killPart(*part);
     }

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -67,6 +69,50 @@ TEST_F(EggPartTest, APartKilledWithForceFliesOutwardAndFalls) {
     EXPECT_GT((after - centre).magnitude(), (before - centre).magnitude() + 0.3f) << "pushed away from the centre";
     EXPECT_LT(after.y, before.y - 0.3f) << "falling under gravity";
     EXPECT_EQ(part.transform().parent(), &phase->transform());
+}
+
+// Kills its parts inside a physics step, as the hammer's blow does.
+class Blow : public engine::Behaviour {
+public:
+    std::vector<EggPart*> parts;
+
+protected:
+    void OnFixedUpdate() override {
+        for (EggPart* part : parts) part->Kill(true);
+        parts.clear();
+    }
+};
+
+// Parts on the far side have had their colliders off for a while when a cascade takes them:
+// they still fly out and fall.
+TEST_F(EggPartTest, FarSidePartsKilledWithForceInOneStepFlyOutAndFall) {
+    ChocolateEgg& shell = BuildShell(FullyConnected(15), {0, 2, 0});
+    const engine::Vector3 centre = shell.transform().position();
+    std::vector<EggPart*> far;
+    for (int i = 0; i < 5; ++i) {
+        EggPart& part = Part(shell, i);
+        part.transform().SetLocalPosition(part.transform().localPosition() + engine::Vector3(0, 0, 0.5f));
+        far.push_back(&part);
+    }
+    world.Step(30);
+    std::vector<engine::Vector3> before;
+    for (EggPart* part : far) {
+        EXPECT_FALSE(part->meshCollider->enabled()) << part->gameObject().name() << " is beyond the depth limit";
+        before.push_back(part->transform().position());
+    }
+
+    holder->AddComponent<Blow>().parts = far;
+    world.StepSeconds(0.5);
+
+    // Thrown away from the centre at 2.25 m/s (a mass of 1), then falling freely for 0.5 s.
+    constexpr float kSeconds = 0.5f;
+    const engine::Vector3 fall = engine::Physics::gravity() * (0.5f * kSeconds * kSeconds);
+    for (size_t i = 0; i < far.size(); ++i) {
+        const engine::Vector3 outward = (before[i] - centre).normalized() * -EggPart::kDirectionalForce;
+        const engine::Vector3 expected = before[i] + outward * kSeconds + fall;
+        EXPECT_TRUE(far[i]->IsKilled());
+        EXPECT_LT((far[i]->transform().position() - expected).magnitude(), 0.05f) << far[i]->gameObject().name();
+    }
 }
 
 TEST_F(EggPartTest, AutoKillPartsDieWithThePartInOrderAfterItsCascade) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/event/Event.h"
+#include "engine/sequence/Sequence.h"
+#include "game/core/CrashPhaseLinksData.h"
+#include "game/core/ILevelPhase.h"
+#include "game/core/ModelSetType.h"
+
+class LevelPhase;
+
+// The level's crash step: hosts the themed crash variant of the chosen set as its child,
+// forwards the level-phase calls to it, relays its completion once and reports the
+// "Chocolate" chunk.
+class CrashPhase : public engine::Behaviour, public ILevelPhase {
+public:
+    std::shared_ptr<Code::Data::CrashPhaseLinksData> phaseData;
+    ModelSetType defaultSetType = Beach;
+    engine::Ref<ICrashPhase> activePhase;
+
+    engine::Transform& Transform() override { return transform(); }
+    engine::Event<>& OnComplete() override { return onComplete; }
+    void Initialize(const LevelPhase& levelPhase) override;
+    void Play() override;
+    void End() override;
+    void Clear() override;
+
+    int GetResult() const { return 100; }
+    // Initialize, after waiting for the row's template to load; holds the record meanwhile.
+    engine::Sequence InitializeAsync(std::shared_ptr<const LevelPhase> levelPhase);
+    void HidePhases();
+
+    static constexpr const char* chunkName = "Chocolate";
+    static constexpr int chunkNumber = 2;
+
+private:
+    // The row serving the chosen set, or the default row when there is none (logged).
+    const PhaseTyped<ICrashPhase>* ChooseRow() const;
+    void CreateActivePhase(const PhaseTyped<ICrashPhase>* row, const LevelPhase& levelPhase);
+    engine::Sequence CompleteWithoutVariant();
+    void OnCompleteActivePhase();
+
+    engine::Event<> onComplete;
+};

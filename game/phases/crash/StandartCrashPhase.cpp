@@ -1,0 +1,234 @@
+#include "game/phases/crash/StandartCrashPhase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Format.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/sequence/Awaitables.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/Eye.h"
+#include "game/core/GameStash.h"
+#include "game/core/PlayerData.h"
+#include "game/interface/CrashTutorialScreen.h"
+#include "game/interface/InputHandler.h"
+#include "game/interface/Sound.h"
+#include "game/interface/TutorialsScreen.h"
+#include "game/interface/UIScreens.h"
+#include "game/interface/VibrationInitiator.h"
+
+void StandartCrashPhase::Initialize(const LevelPhase&) {
+    gameObject().SetActive(true);
+    CreateChocolateEgg();
+    tutorialScreen = UI::UIScreens::Instance()->GetElement<UI::TutorialsScreen>();
+    InitializeHandlers();
+}
+
+void StandartCrashPhase::CreateChocolateEgg() {
+    if (chocolateEgg) {
+        // Out of this frame's cascades and rays at once; the destroy itself waits for the frame's end.
+        chocolateEgg->gameObject().SetActive(false);
+        engine::Destroy(chocolateEgg->gameObject());
+    }
+    chocolateEgg = nullptr;
+    const ModelSetType type = GameStash::set ? GameStash::set->setType : Monsters;
+    const ChocolateEggSet* row = ChooseEggSet(type);
+    if (!row || !chocolateEggPlace) return;
+    eggSet = *row;
+    engine::GameObject& shell = engine::Instantiate(*eggSet.chocolateEggPrefab, chocolateEggPlace->position(),
+                                                    chocolateEggPlace->rotation(), chocolateEggPlace.get());
+    chocolateEgg = shell.GetComponent<ChocolateEgg>();
+    if (!chocolateEgg) {
+        engine::Log::Error(engine::Format("StandartCrashPhase: the shell template '{0}' carries no ChocolateEgg; the crash step is skipped",
+                                          eggSet.chocolateEggPrefab->name));
+        engine::Destroy(shell);
+        return;
+    }
+    shell.transform().SetLocalScale(engine::Vector3::one());
+}
+
+const ChocolateEggSet* StandartCrashPhase::ChooseEggSet(ModelSetType type) const {
+    auto firstUsable = [this](ModelSetType wanted) -> const ChocolateEggSet* {
+        for (const ChocolateEggSet& row : chocolateEggSets)
+            if (row.setType == wanted) return row.chocolateEggPrefab && *row.chocolateEggPrefab ? &row : nullptr;
+        return nullptr;
+    };
+    if (const ChocolateEggSet* row = firstUsable(type)) return row;
+    // Asset data that misses a set: the Monsters shell keeps the level playable.
+    const ChocolateEggSet* fallback = type == Monsters ? nullptr : firstUsable(Monsters);
+    if (fallback)
+        engine::Log::Error(engine::Format("StandartCrashPhase: no shell row for set type {0}; the Monsters row serves instead",
+                                          ModelSetTypeName(type)));
+    else
+        engine::Log::Error(engine::Format("StandartCrashPhase: no usable shell row for set type {0} nor Monsters; the crash step is skipped",
+                                          ModelSetTypeName(type)));
+    return fallback;
+}
+
+void StandartCrashPhase::InitializeHandlers() {
+    InputHandler::OnTouchDown.Add(this, &StandartCrashPhase::OnTouchDownHandler);
+    InputHandler::OnTouchDrag.Add(this, &StandartCrashPhase::OnTouchDragHandler);
+    InputHandler::OnTouchUp.Add(this, &StandartCrashPhase::OnTouchUpHandler);
+    if (chocolateEgg) chocolateEgg->OnAllPartKilled.Add(this, &StandartCrashPhase::OnAllEggKilledHandler);
+}
+
+void StandartCrashPhase::ResetHandlers() {
+    InputHandler::OnTouchDown.Remove(this, &StandartCrashPhase::OnTouchDownHandler);
+    InputHandler::OnTouchDrag.Remove(this, &StandartCrashPhase::OnTouchDragHandler);
+    InputHandler::OnTouchUp.Remove(this, &StandartCrashPhase::OnTouchUpHandler);
+    if (chocolateEgg) chocolateEgg->OnAllPartKilled.Remove(this, &StandartCrashPhase::OnAllEggKilledHandler);
+}
+
+void StandartCrashPhase::Play() {
+    if (!chocolateEgg) {
+        StartSequence(CompleteWithoutShell());
+        return;
+    }
+    HideHammer(true, engine::Vector3::zero());
+    ShowHammer(false);
+    StartPhase();
+    StartSequence(DelayedInitialize());
+}
+
+// Nothing to break: the level goes on a frame later, once the dispatcher has returned from Play.
+engine::Sequence StandartCrashPhase::CompleteWithoutShell() {
+    co_await engine::NextFrame();
+    onComplete.Raise();
+}
+
+void StandartCrashPhase::HideHammer(bool immediate, engine::Vector3 additionalVector) {
+    if (!hammerContainer || !hammerHidePoint) return;
+    const engine::Vector3 target = hammerHidePoint->position() + additionalVector;
+    if (immediate) hammerContainer->SetPosition(target);
+    else engine::Tweens::Move(*hammerContainer, target, hammerHideDuration);
+}
+
+void StandartCrashPhase::ShowHammer(bool immediate) {
+    if (!hammerContainer || !hammerShowPoint) return;
+    const engine::Vector3 target = hammerShowPoint->position();
+    if (immediate) hammerContainer->SetPosition(target);
+    else engine::Tweens::Move(*hammerContainer, target, hammerShowDuration);
+}
+
+void StandartCrashPhase::StartPhase() {
+    if (phaseStartSound) phaseStartSound->Play();
+    UI::UIScreens::Instance()->GoToScreen(TypeScreen::CRASH_PHASE_SCREEN, false);
+    if (!phaseView) {
+        SelectTutorialOnStart();
+        return;
+    }
+    engine::Tween arrival = Eye::Instance()->DoCamera(*phaseView, cameraDuration, engine::Ease::Linear, false);
+    // The rig's tween outlives this variant: an ended or destroyed variant shows no overlay.
+    arrival.OnComplete([self = engine::Ref<StandartCrashPhase>(this)] {
+        if (self && self->gameObject().activeInHierarchy()) self->SelectTutorialOnStart();
+    });
+}
+
+engine::Sequence StandartCrashPhase::DelayedInitialize() {
+    co_await engine::Wait(readyDelay);
+    isInitialized = true;
+    // A finger already on the screen holds the hammer as if it had just gone down.
+    if (InputHandler::data) {
+        isHolding = true;
+        if (hammer) hammer->SetIsHolding(true);
+    }
+}
+
+void StandartCrashPhase::SelectTutorialOnStart() {
+    if (!PlayerData::Instance()->tutorials.Value().crashEggShowed) ShowTutorial();
+    else ShowDelayTutorial();
+}
+
+void StandartCrashPhase::ShowDelayTutorial() { tutorialCor = StartSequence(DelayedShowTutorial()); }
+
+engine::Sequence StandartCrashPhase::DelayedShowTutorial() {
+    co_await engine::Wait(tutorialRepeatDelay);
+    if (!isCompelted) ShowTutorial();
+}
+
+void StandartCrashPhase::ShowTutorial() {
+    if (isTutorialActive) return;
+    isTutorialActive = true;
+    if (tutorialScreen) tutorialScreen->ShowTutorial<CrashTutorialScreen>(false);
+    auto& tutorials = PlayerData::Instance()->tutorials;
+    if (!tutorials.Value().crashEggShowed) {
+        tutorials.EditValue().crashEggShowed = true;
+        tutorials.Save();
+    }
+}
+
+void StandartCrashPhase::HideTutorial(bool forceHide) {
+    if (tutorialCor.IsRunning()) {
+        tutorialCor.Stop();
+        tutorialCor = {};
+    }
+    if (!forceHide && !isTutorialActive) return;
+    isTutorialActive = false;
+    if (tutorialScreen) tutorialScreen->HideTutorial<CrashTutorialScreen>(false);
+}
+
+void StandartCrashPhase::OnTouchDownHandler(engine::PointerEventData&) {
+    wasDrag = false;
+    isHolding = true;
+    if (hammer) hammer->SetIsHolding(true);
+}
+
+void StandartCrashPhase::OnTouchDragHandler(engine::PointerEventData& eventData) {
+    wasDrag = true;
+    HideTutorial(false);
+    if (hammer) hammer->UpdatePosition(eventData.delta);
+}
+
+void StandartCrashPhase::OnTouchUpHandler(engine::PointerEventData& eventData) {
+    if (!wasDrag) {
+        engine::Log::Info(engine::ToText(eventData.position));
+        if (hammer && chocolateEgg)
+            hammer->MoveTo({eventData.position.x, eventData.position.y, 0}, chocolateEgg->transform().position());
+    }
+    ShowDelayTutorial();
+    isHolding = false;
+    if (hammer) hammer->SetIsHolding(false);
+}
+
+void StandartCrashPhase::OnUpdate() { UpdateEggSpin(); }
+
+void StandartCrashPhase::UpdateEggSpin() {
+    if (isCompelted || !isInitialized || !isHolding || !eggSpot || !hammer) return;
+    eggSpot->UpdateRotation(hammer->PositionFromLimits());
+}
+
+void StandartCrashPhase::OnAllEggKilledHandler() {
+    HideTutorial(false);
+    StartSequence(Hiding());
+}
+
+void StandartCrashPhase::OnCompleteFx() {
+    VibrationInitiator::Instance()->QuickVibrate();
+    Sound::Instance()->CrashPhaseComplete();
+    for (const auto& fx : completeFxes)
+        if (fx) fx->Play();
+}
+
+engine::Sequence StandartCrashPhase::Hiding() {
+    isCompelted = true;
+    OnCompleteFx();
+    if (capsule) {
+        capsule->SetParent(&transform(), true);
+        engine::Tweens::Rotate(*capsule, capsuleEndAngle, capsuleTurnDuration, engine::RotateMode::Fast);
+    }
+    HideHammer(false, engine::Vector3::down() * hammerExitDrop);
+    co_await engine::Wait(completeDelay);
+    // The level ends this variant inside the raise; the parts are hidden all the same.
+    onComplete.Raise();
+    if (chocolateEgg) chocolateEgg->HideParts();
+}
+
+void StandartCrashPhase::End() {
+    HideTutorial(true);
+    ResetHandlers();
+    gameObject().SetActive(false); // also stops the variant's waits
+}
+
+void StandartCrashPhase::Clear() { engine::Destroy(gameObject()); }

@@ -1,0 +1,179 @@
+#include "tests/game/phases/crash/CrashVariantFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Eye.h"
+#include "game/core/GameStash.h"
+#include "game/core/PlayerData.h"
+#include "game/interface/InputHandler.h"
+#include "game/interface/VibrationInitiator.h"
+
+namespace crashtest {
+
+void CountingCrashTutorial::Show(bool immediately) {
+    ++shows;
+    CrashTutorialScreen::Show(immediately);
+}
+
+void CountingCrashTutorial::Hide(bool immediately) {
+    ++hides;
+    CrashTutorialScreen::Hide(immediately);
+}
+
+namespace {
+
+engine::GameObject& Child(const std::string& name, engine::GameObject& parent, engine::Vector3 position = {}) {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.transform().SetParent(&parent.transform(), false);
+    object.transform().SetLocalPosition(position);
+    return object;
+}
+
+} // namespace
+
+CrashVariantFixture::CrashVariantFixture() : haptics(engine::Haptics::Reset()) {
+    GameStash::set = nullptr;
+    GameStash::disableUI = false;
+    InputHandler::data = nullptr;
+
+    engine::GameObject& hostObject = ui.Child("Tutorials");
+    tutorials = &hostObject.AddComponent<UI::TutorialsScreen>();
+    tutorials->group = &hostObject.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& overlayObject = ui.Child("Crash", &hostObject);
+    overlay = &overlayObject.AddComponent<CountingCrashTutorial>();
+    overlay->canvasGroup = &overlayObject.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& hand = ui.Child("Hand", &overlayObject);
+    hand.AddComponent<engine::RectTransform>();
+    overlay->hand = &hand;
+    ui.Close();
+
+    engine::GameObject& rigObject = engine::GameObject::Create("Main Camera");
+    rigObject.SetTag("MainCamera");
+    rig = &rigObject.AddComponent<engine::Camera>();
+    rigObject.AddComponent<Eye>();
+
+    engine::GameObject::Create("Vibration").AddComponent<VibrationInitiator>().isActive = true;
+    PlayerData::Instance()->settings.EditValue().isVibrationEnable = true;
+    PlayerData::Instance()->settings.Save();
+
+    BuildSound(8, [this](Sound& service) { service.uISounds.crashPhaseComplete = Group("complete", {completeClip}); });
+    world.Step();
+    world.ClearLog();
+}
+
+CrashVariantFixture::~CrashVariantFixture() {
+    GameStash::set = nullptr;
+    InputHandler::data = nullptr;
+    engine::Haptics::Reset();
+}
+
+std::shared_ptr<engine::ObjectTemplate> CrashVariantFixture::ShellTemplate(const std::string& name, Neighbours neighbours) {
+    auto shell = std::make_shared<engine::ObjectTemplate>();
+    shell->name = name;
+    shell->build = [name, neighbours]() -> engine::GameObject& {
+        engine::GameObject& root = engine::GameObject::Create(name);
+        root.AddComponent<ChocolateEgg>();
+        AddShellParts(root, neighbours);
+        return root;
+    };
+    return shell;
+}
+
+ChocolateEggSet CrashVariantFixture::ShellRow(ModelSetType type, const std::string& name, Neighbours neighbours) {
+    ChocolateEggSet row;
+    row.setType = type;
+    row.chocolateEggPrefab = ShellTemplate(name, std::move(neighbours));
+    return row;
+}
+
+engine::ObjectTemplate CrashVariantFixture::VariantTemplate(std::vector<ChocolateEggSet> rows) {
+    auto startSound = Group("start", {startClip});
+    engine::ObjectTemplate variantTemplate;
+    variantTemplate.name = "StandartCrashPhase";
+    variantTemplate.build = [rows, startSound]() -> engine::GameObject& {
+        engine::GameObject& root = engine::GameObject::Create("StandartCrashPhase");
+        auto& variant = root.AddComponent<StandartCrashPhase>();
+        variant.phaseView = &Child("view", root, {0, 0, -6}).AddComponent<engine::Camera>();
+
+        engine::GameObject& container = Child("hammerContainer", root);
+        engine::GameObject& tool = Child("hammer", container);
+        variant.hammer = &tool.AddComponent<Hammer>();
+        variant.hammer->body = &Child("body", tool).transform();
+        variant.hammer->hitMask = 0; // swings at nothing unless a test says otherwise
+        variant.hammerContainer = &container.transform();
+        variant.hammerShowPoint = &Child("showPoint", root, {0, -0.5f, -2}).transform();
+        variant.hammerHidePoint = &Child("hidePoint", root, {0, 3, -2}).transform();
+
+        engine::GameObject& spot = Child("eggSpot", root);
+        variant.eggSpot = &spot.AddComponent<EggSpot>();
+        variant.eggSpot->rotationCurve = engine::AnimationCurve::Linear(-1, -90, 1, 90);
+        variant.chocolateEggPlace = &Child("place", spot).transform();
+        variant.capsule = &Child("capsule", spot).transform();
+        variant.capsuleEndAngle = {0, 90, 0};
+
+        auto& fx = Child("completeFx", root).AddComponent<engine::ParticleSystem>();
+        fx.main().playOnAwake = false;
+        variant.completeFxes = {&fx};
+        variant.chocolateEggSets = rows;
+        variant.phaseStartSound = startSound;
+        root.SetActive(false);
+        return root;
+    };
+    return variantTemplate;
+}
+
+StandartCrashPhase& CrashVariantFixture::CreateVariant(std::vector<ChocolateEggSet> rows) {
+    engine::GameObject& created = engine::Instantiate(VariantTemplate(std::move(rows)));
+    return *created.GetComponent<StandartCrashPhase>();
+}
+
+StandartCrashPhase& CrashVariantFixture::StartVariant(std::vector<ChocolateEggSet> rows) {
+    StandartCrashPhase& variant = CreateVariant(std::move(rows));
+    variant.Initialize(record);
+    variant.OnComplete().Add([this] { ++completions; });
+    variant.Play();
+    return variant;
+}
+
+void CrashVariantFixture::ChooseSet(ModelSetType type) {
+    GameStash::set = std::make_shared<ModelSet>();
+    GameStash::set->setType = type;
+}
+
+std::string CrashVariantFixture::ShellName(const StandartCrashPhase& variant) {
+    return variant.chocolateEgg ? variant.chocolateEgg->gameObject().name() : "(no shell)";
+}
+
+void CrashVariantFixture::BreakShell(const StandartCrashPhase& variant) {
+    variant.chocolateEgg->EggParts().front()->Kill(false);
+}
+
+void CrashVariantFixture::Down() {
+    pointer.delta = {};
+    InputHandler::OnTouchDown.Raise(pointer);
+}
+
+void CrashVariantFixture::Drag(engine::Vector2 delta) {
+    pointer.delta = delta;
+    InputHandler::OnTouchDrag.Raise(pointer);
+}
+
+void CrashVariantFixture::Up(engine::Vector2 position) {
+    pointer.position = position;
+    pointer.delta = {};
+    InputHandler::OnTouchUp.Raise(pointer);
+}
+
+void CrashVariantFixture::Tap(engine::Vector2 position) {
+    pointer.position = position;
+    Down();
+    Up(position);
+}
+
+bool CrashVariantFixture::CrashEggShowed() const { return PlayerData::Instance()->tutorials.Value().crashEggShowed; }
+
+} // namespace crashtest

@@ -63,6 +63,14 @@ Setting InitializationFrames(int& field) {
             }};
 }
 
+Setting GdprApplicable(std::optional<bool>& field) {
+    return {"gdprApplicable", [&field](const Json& value) {
+                bool applies = false;
+                ReadJson(value, applies);
+                field = applies;
+            }};
+}
+
 std::vector<Setting> GameConfigSettings(MoravelGameConfig& config) {
     return {
         Into("rewardNewCollection", config.rewardNewCollection),
@@ -121,6 +129,7 @@ PublisherSettings PublisherSettings::Parse(std::string_view text, std::string_vi
                               Into("rewardedEarned", settings.rewardedEarned)},
                              source),
                      Section("deployment", {Into("appKey", settings.appKey), Into("appSecret", settings.appSecret)}, source),
+                     Section("consent", {GdprApplicable(settings.gdprApplicable)}, source),
                      InitializationFrames(settings.initializationFrames),
                  },
                  source);

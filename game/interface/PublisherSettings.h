@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 //            "rewardedAvailable": true,                 isRewardedAvailable
 //            "rewardedEarned": true},                   the result a rewarded ad closes with
 //    "deployment": {"appKey": "", "appSecret": ""},     never logged
+//    "consent": {"gdprApplicable": true},               isGdprApplicable; no answer when absent
 //    "initializationFrames": 1}                         frames until isInitialized
 // Every member is optional. A file that is not such an object is reported (where it broke, never
 // what it holds) and gives all the defaults; a null or a value of the wrong type is reported by
@@ -27,6 +29,8 @@ struct PublisherSettings {
     bool rewardedEarned = true;
     std::string appKey;
     std::string appSecret;
+    // Whether privacy consent applies to the player; a desktop has no answer.
+    std::optional<bool> gdprApplicable;
     int initializationFrames = 1;
 
     // A missing file gives the defaults quietly, unless it is `required` (named on the command

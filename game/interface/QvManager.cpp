@@ -124,7 +124,10 @@ void QvManager::TrackAplicationLoaded() { Track("trackAplicationLoaded", Json::o
 
 void QvManager::ShowRateAppPopup() { engine::Log::Info("Moravel: rate-app popup shown"); }
 
-void QvManager::RevokeGdprConsent() { engine::Log::Info("Moravel: consent does not apply on the desktop; nothing to revoke"); }
+void QvManager::RevokeGdprConsent() {
+    if (settings_.gdprApplicable.value_or(false)) engine::Log::Info("Moravel: consent revoked");
+    else engine::Log::Info("Moravel: consent does not apply on the desktop; nothing to revoke");
+}
 
 bool QvManager::HasLocalizedMessage(const std::string& key) const { return localizedTexts_.contains(key); }
 

@@ -58,8 +58,8 @@ public:
 
     void ShowRateAppPopup();
     void RevokeGdprConsent();
-    // No value: consent does not apply on the desktop.
-    std::optional<bool> IsGdprApplicable() const { return std::nullopt; }
+    // No value unless the settings give one: a desktop does not know.
+    std::optional<bool> IsGdprApplicable() const { return settings_.gdprApplicable; }
 
     bool HasLocalizedMessage(const std::string& key) const;
     // The key itself, with a warning, when the table has no text for it.

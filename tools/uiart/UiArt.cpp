@@ -8,6 +8,8 @@
 #include <string>
 
 #include "content/look/ToonMaterial.h"
+#include "tools/uiart/HudArt.h"
+#include "tools/uiart/SettingsArt.h"
 #include "tools/uiart/Raster.h"
 #include "content/look/Sdf.h"
 
@@ -147,7 +149,8 @@ bool DrawDot(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
     std::filesystem::path folder = argc > 1 ? argv[1] : TOYEGGS_UI_ART_DIR;
-    bool ok = DrawHand(folder) && DrawPanel(folder) && DrawRing(folder) && DrawDot(folder);
-    if (ok) std::cout << "ui_art: wrote the tutorial pictures to " << folder.string() << "\n";
+    bool ok = DrawHand(folder) && DrawPanel(folder) && DrawRing(folder) && DrawDot(folder) && DrawHudArt(folder) &&
+              DrawSettingsArt(folder);
+    if (ok) std::cout << "ui_art: wrote the UI pictures to " << folder.string() << "\n";
     return ok ? 0 : 1;
 }

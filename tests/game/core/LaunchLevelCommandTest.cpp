@@ -25,18 +25,20 @@ using gametest::PhaseRecipe;
 using gametest::TestPhase;
 using Completion = TestPhase::Completion;
 using Journal = std::vector<std::string>;
+using State = LevelWidgetStep::StepState;
+using States = std::vector<State>;
 
 // Notes what it finds when the finish begins: which phases still exist and how far the widget got.
 class ObservingFinish : public FinishGameCommand {
 public:
     static inline std::vector<std::string> livePhases;
-    static inline std::vector<int> widgetUpdates;
+    static inline States widgetStates;
 
     void Execute() override {
         livePhases.clear();
         for (TestPhase* phase : engine::FindObjectsOfType<TestPhase>())
             if (!phase->IsDestroying()) livePhases.push_back(phase->label);
-        widgetUpdates = UI::UIScreens::Instance()->GetElement<UI::LevelProgressWidget>()->updates();
+        widgetStates = gametest::StepStates(*UI::UIScreens::Instance()->GetElement<UI::LevelProgressWidget>());
         TestPhase::Journal().push_back("Finish.Execute");
         FinishGameCommand::Execute();
     }
@@ -87,7 +89,7 @@ TEST_F(LaunchLevelCommandTest, TheFinishAfterTheHighestStoredLevelsCountsOnWitho
 }
 
 TEST_F(LaunchLevelCommandTest, FinishGameRunsBeforeClearWhileEveryPhaseOfTheLevelStillExists) {
-    auto spine = Launch<ObservingFinish>({{"A"}, {"B"}});
+    Launch<ObservingFinish>({{"A"}, {"B"}});
     Complete("A");
     Complete("B");
 
@@ -95,46 +97,43 @@ TEST_F(LaunchLevelCommandTest, FinishGameRunsBeforeClearWhileEveryPhaseOfTheLeve
     EXPECT_EQ(TestPhase::Journal(),
               (Journal{"A.Initialize", "A.Play", "A.End", "B.Initialize", "B.Play", "B.End", "Finish.Execute", "A.Clear",
                        "B.Clear"}));
-    EXPECT_EQ(spine.widget->updates(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ObservingFinish::widgetStates, (States{State::Completed, State::Completed}));
 }
 
 TEST_F(LaunchLevelCommandTest, TheWidgetIsBuiltAtTheFirstRecordThatCountsWithTheCountOfAllThatDo) {
     auto spine = Launch({{"A", false}, {"B", true}, {"C", false}, {"D", true}});
-    EXPECT_TRUE(spine.widget->initializations().empty());
+    EXPECT_TRUE(spine.widget->Steps().empty());
 
     Complete("A");
-    ASSERT_EQ(spine.widget->initializations().size(), 1u);
-    EXPECT_EQ(spine.widget->initializations()[0].stepsCount, 2);
-    EXPECT_EQ(spine.widget->initializations()[0].currentStep, 0);
-    EXPECT_TRUE(spine.widget->updates().empty()) << "A does not count";
+    EXPECT_EQ(gametest::StepStates(*spine.widget), (States{State::Active, State::Clear})) << "A does not count";
+    LevelWidgetStep* first = spine.widget->Steps()[0].get();
 
     Complete("B");
+    EXPECT_EQ(gametest::StepStates(*spine.widget), (States{State::Completed, State::Active}));
     Complete("C");
+    EXPECT_EQ(gametest::StepStates(*spine.widget), (States{State::Completed, State::Active}));
     Complete("D");
-    EXPECT_EQ(spine.widget->initializations().size(), 1u);
-    EXPECT_EQ(spine.widget->updates(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(gametest::StepStates(*spine.widget), (States{State::Completed, State::Completed}));
+    EXPECT_EQ(spine.widget->Steps()[0].get(), first) << "built once in the level";
 }
 
 TEST_F(LaunchLevelCommandTest, ThreeWidgetRecordsAdvanceTheWidgetToOneTwoAndThreeTheLastRightBeforeTheFinish) {
     auto spine = Launch<ObservingFinish>({{"A"}, {"B"}, {"C"}});
-    ASSERT_EQ(spine.widget->initializations().size(), 1u);
-    EXPECT_EQ(spine.widget->initializations()[0].stepsCount, 3);
-    EXPECT_EQ(spine.widget->initializations()[0].currentStep, 0);
+    EXPECT_EQ(gametest::StepStates(*spine.widget), (States{State::Active, State::Clear, State::Clear}));
 
     Complete("A");
     Complete("B");
-    EXPECT_EQ(spine.widget->updates(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(gametest::StepStates(*spine.widget), (States{State::Completed, State::Completed, State::Active}));
     Complete("C");
-    EXPECT_EQ(ObservingFinish::widgetUpdates, (std::vector<int>{1, 2, 3})) << "as the finish began";
-    EXPECT_EQ(spine.widget->updates(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ObservingFinish::widgetStates, (States{State::Completed, State::Completed, State::Completed}))
+        << "as the finish began";
 }
 
 TEST_F(LaunchLevelCommandTest, ADefinitionWithoutWidgetRecordsNeverTouchesTheWidget) {
     auto spine = Launch({{"A", false}, {"B", false}});
     Complete("A");
     Complete("B");
-    EXPECT_TRUE(spine.widget->initializations().empty());
-    EXPECT_TRUE(spine.widget->updates().empty());
+    EXPECT_TRUE(spine.widget->Steps().empty());
 }
 
 TEST_F(LaunchLevelCommandTest, APhaseCompletingInsideItsOwnPlayIsEndedAndEveryPhaseIsClearedOnce) {

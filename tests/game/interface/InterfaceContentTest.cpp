@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/interface/HudContent.h"
 #include "content/interface/InputHandlerContent.h"
 #include "content/interface/ScreenCompositions.h"
 #include "content/interface/TutorialContent.h"
@@ -52,10 +53,11 @@ protected:
         button.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -800});
         button.AddComponent<engine::Image>();
         button.AddComponent<engine::Button>();
-        engine::GameObject& widgetObject = engine::GameObject::Create("LevelProgressWidget");
-        widgetObject.transform().SetParent(&canvas.transform(), false);
-        widget = &widgetObject.AddComponent<UI::LevelProgressWidget>();
-        ScreenCompositions::Build(*screens, widget);
+        hud = HudContent::Build(canvas.transform());
+        ScreenCompositions::Elements elements;
+        for (auto [type, screen] : hud.phaseScreens) elements.phaseScreens[type] = screen;
+        elements.progressWidget = hud.progressWidget;
+        ScreenCompositions::Build(*screens, elements);
         hub = &InputHandlerContent::Build(canvas.transform());
         host = &TutorialContent::Build(canvas.transform());
     }
@@ -76,7 +78,7 @@ protected:
     }
 
     UI::UIScreens* screens = nullptr;
-    UI::LevelProgressWidget* widget = nullptr;
+    HudContent::Built hud;
     InputHandler* hub = nullptr;
     UI::TutorialsScreen* host = nullptr;
     engine::EventToken downs;
@@ -166,23 +168,37 @@ TEST_F(InterfaceContentTest, TheRoomHandGoesToTheScreenPointItIsGivenAtTheSizeOf
     EXPECT_NEAR(fingerScale(*location), fingerScale(*host->GetTutorialScreen<CrashTutorialScreen>()), 1e-4f);
 }
 
-TEST_F(InterfaceContentTest, EveryScreenValueHasOneCompositionAndThePhasesShowTheProgressWidget) {
+TEST_F(InterfaceContentTest, EachPhaseValueShowsItsHudWithTheWidgetAndTheValueAfterTheStickersKeepsTheWidget) {
     ASSERT_EQ(screens->compositions.size(), 14u);
-    std::vector<TypeScreen> withWidget;
     for (size_t i = 0; i < screens->compositions.size(); ++i) {
         const auto& composition = screens->compositions[i];
+        SCOPED_TRACE(i);
         EXPECT_EQ(static_cast<size_t>(composition.type), i);
-        if (!composition.elements.empty()) withWidget.push_back(composition.type);
+        std::vector<engine::Component*> expected;
+        if (auto found = hud.phaseScreens.find(composition.type); found != hud.phaseScreens.end())
+            expected = {found->second, hud.progressWidget};
+        else if (composition.type == TypeScreen::AFTER_STICKER_SCREEN)
+            expected = {hud.progressWidget};
+        std::vector<engine::Component*> listed;
+        for (const auto& element : composition.elements) listed.push_back(element.element.get());
+        EXPECT_EQ(listed, expected);
     }
-    EXPECT_EQ(withWidget, (std::vector<TypeScreen>{TypeScreen::CHOICE_PHASE_SCREEN, TypeScreen::FOIL_PHASE_SCREEN,
-                                                   TypeScreen::CRASH_PHASE_SCREEN, TypeScreen::CAPSULE_PHASE_SCREEN,
-                                                   TypeScreen::LINK_PHASE_SCREEN, TypeScreen::STICKER_PHASE_SCREEN,
-                                                   TypeScreen::LOCATION_LINK_SCREEN}));
+    EXPECT_EQ(hud.phaseScreens.size(), 7u);
+}
+
+TEST_F(InterfaceContentTest, TheCrashValueBringsUpItsHudAndTheLevelCardAndNoneTakesThemAway) {
+    world.Step();
+    UI::PhaseHudScreen* crash = hud.phaseScreens.at(TypeScreen::CRASH_PHASE_SCREEN);
     screens->GoToScreen(TypeScreen::CRASH_PHASE_SCREEN, false);
-    EXPECT_TRUE(widget->gameObject().activeSelf());
-    screens->GoToScreen(TypeScreen::FINISH_SCREEN, false);
+    world.StepSeconds(0.7);
+    EXPECT_TRUE(crash->gameObject().activeSelf());
+    EXPECT_NEAR(crash->infoPanel->transform().localScale().x, 1, 1e-4f) << "the hint has popped in";
+    EXPECT_TRUE(hud.progressWidget->gameObject().activeSelf());
+    screens->GoToScreen(TypeScreen::NONE, false);
     world.StepSeconds(0.5);
-    EXPECT_FALSE(widget->gameObject().activeSelf());
+    EXPECT_FALSE(crash->gameObject().activeSelf());
+    EXPECT_FALSE(hud.progressWidget->gameObject().activeSelf());
+    for (const auto& line : world.log()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 } // namespace

@@ -131,6 +131,16 @@ TEST_F(MoravelTest, ConsentHasNoValueAndTheRateAppPopupIsLogged) {
     EXPECT_TRUE(world.HasLog(engine::LogLevel::Info, "Moravel: rate-app popup shown"));
 }
 
+TEST_F(MoravelTest, WhereTheSettingsSayConsentAppliesItIsRevokedThroughThePackage) {
+    PublisherSettings settings;
+    settings.gdprApplicable = true;
+    Answer(settings);
+    EXPECT_EQ(Moravel::isGdprApplicable(), true);
+    Moravel::revokeGdprConsent();
+    EXPECT_TRUE(world.HasLog(engine::LogLevel::Info, "Moravel: consent revoked"));
+    EXPECT_FALSE(world.HasLog(engine::LogLevel::Info, "nothing to revoke"));
+}
+
 TEST_F(MoravelTest, LocalizedTextsComeFromTheShippedEnglishTable) {
     Moravel::init(MoravelConfig());
     EXPECT_TRUE(Moravel::hasLocalizedMessage("set_halloween"));

@@ -68,6 +68,8 @@ TEST_F(PublisherSettingsTest, AValueOfTheWrongTypeIsReportedByItsKeyAndKeepsItsD
         {R"({"ads": {"rewardedEarned": 1}})", "\"ads.rewardedEarned\" expected true or false"},
         {R"({"ads": []})", "\"ads\" is not an object of settings"},
         {R"({"initializationFrames": 0})", "\"initializationFrames\" must be from 1 to 600"},
+        {R"({"consent": {"gdprApplicable": "yes"}})", "\"consent.gdprApplicable\" expected true or false"},
+        {R"({"consent": {"gdprApplicable": null}})", "\"consent.gdprApplicable\" expected true or false"},
     };
     for (const Case& c : cases) {
         world.ClearLog();
@@ -80,7 +82,15 @@ TEST_F(PublisherSettingsTest, AValueOfTheWrongTypeIsReportedByItsKeyAndKeepsItsD
         EXPECT_EQ(settings.initializationFrames, 1);
         EXPECT_EQ(settings.appKey, "");
         EXPECT_EQ(settings.appSecret, "");
+        EXPECT_FALSE(settings.gdprApplicable.has_value());
     }
+}
+
+TEST_F(PublisherSettingsTest, ConsentAppliesOnlyWhereTheFileSaysSo) {
+    EXPECT_EQ(PublisherSettings::Parse("{}", "test.json").gdprApplicable, std::nullopt) << "a desktop has no answer";
+    EXPECT_EQ(PublisherSettings::Parse(R"({"consent": {"gdprApplicable": true}})", "test.json").gdprApplicable, true);
+    EXPECT_EQ(PublisherSettings::Parse(R"({"consent": {"gdprApplicable": false}})", "test.json").gdprApplicable, false);
+    EXPECT_TRUE(world.log().empty());
 }
 
 TEST_F(PublisherSettingsTest, OneBadValueLeavesTheOthersApplied) {

@@ -13,6 +13,9 @@
 #include "game/core/LaunchLevelCommand.h"
 #include "game/core/LevelData.h"
 #include "game/core/StartGameCommand.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/interface/LevelProgressWidget.h"
 #include "game/interface/UIScreens.h"
 
@@ -38,8 +41,28 @@ inline engine::GameObject& ChildObject(engine::GameObject& parent, const char* n
     return object;
 }
 
+// A dot of the progress row with its fill and ring, and its lines.
+inline engine::ObjectTemplate WidgetStepTemplate() {
+    return {"Step", []() -> engine::GameObject& {
+        auto& object = engine::GameObject::Create("Step");
+        auto& step = object.AddComponent<LevelWidgetStep>();
+        step.leftLine = &ChildObject(object, "Left").AddComponent<engine::RectTransform>();
+        step.rightLine = &ChildObject(object, "Right").AddComponent<engine::RectTransform>();
+        step.outCircleImage = &ChildObject(object, "Out").AddComponent<engine::Image>();
+        step.inCircleImage = &ChildObject(object, "In").AddComponent<engine::Image>();
+        return object;
+    }};
+}
+
+// The states of the widget's dots, in row order.
+inline std::vector<LevelWidgetStep::StepState> StepStates(const UI::LevelProgressWidget& widget) {
+    std::vector<LevelWidgetStep::StepState> states;
+    for (const auto& step : widget.Steps()) states.push_back(step->CurrentState());
+    return states;
+}
+
 // Builds them in one construction scope, as a scene builder does: the database holding
-// `levels`, the shelves, the canvas with the progress widget, and the command invoker with its
+// `levels`, the shelves, the canvas with the progress widget and its dot template, and the command invoker with its
 // four commands. `Finish` takes the place of FinishGameCommand.
 template <typename Finish = FinishGameCommand>
 SpineScene<Finish> BuildSpineScene(std::vector<std::shared_ptr<LevelData>> levels) {
@@ -55,7 +78,11 @@ SpineScene<Finish> BuildSpineScene(std::vector<std::shared_ptr<LevelData>> level
 
     auto& canvas = engine::GameObject::Create("Canvas");
     spine.screens = &canvas.AddComponent<UI::UIScreens>();
-    spine.widget = &ChildObject(canvas, "LevelProgressWidget").AddComponent<UI::LevelProgressWidget>();
+    auto& widgetObject = ChildObject(canvas, "LevelProgressWidget");
+    spine.widget = &widgetObject.AddComponent<UI::LevelProgressWidget>();
+    spine.widget->group = &widgetObject.AddComponent<engine::CanvasGroup>();
+    spine.widget->stepsContainer = &ChildObject(widgetObject, "Steps").AddComponent<engine::RectTransform>();
+    spine.widget->stepTemplate = WidgetStepTemplate();
 
     auto& invoker = engine::GameObject::Create("CommandInvoker");
     spine.invoker = &invoker.AddComponent<CommandInvoker>();

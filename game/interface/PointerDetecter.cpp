@@ -1,0 +1,3 @@
+#include "game/interface/PointerDetecter.h"
+
+void PointerDetecter::OnPointerDown(engine::PointerEventData&) { OnPointerDownAction.Raise(); }

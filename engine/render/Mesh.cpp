@@ -39,6 +39,17 @@ void Mesh::SetColors(const std::vector<Color>& colors) {
     Touch();
 }
 
+void Mesh::SetBoneWeights(const std::vector<BoneWeight>& weights) {
+    if (!CheckStreamSize("bone weights", weights.size())) return;
+    boneWeights_.assign(weights.begin(), weights.end());
+    Touch();
+}
+
+void Mesh::SetBindPoses(const std::vector<Matrix4x4>& bindPoses) {
+    bindPoses_.assign(bindPoses.begin(), bindPoses.end());
+    Touch();
+}
+
 template <typename V>
 void Mesh::SetUVs(int channel, const std::vector<V>& uvs, int dimension) {
     if (channel < 0 || channel >= kUVChannels) {
@@ -157,6 +168,8 @@ void Mesh::Clear() {
     normals_.clear();
     tangents_.clear();
     colors_.clear();
+    boneWeights_.clear();
+    bindPoses_.clear();
     for (UVChannel& channel : uvs_) {
         channel.dimension = 0;
         channel.data.clear();

@@ -9,9 +9,16 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/RenderResource.h"
 
 namespace engine {
+
+// Up to four bones moving a vertex, by index into a skinned renderer's bones.
+struct BoneWeight {
+    std::array<int, 4> boneIndex{};
+    std::array<float, 4> weight{};
+};
 
 // Vertex streams and index lists on the CPU; the GPU copy follows version(). Fronts of
 // triangles wind clockwise as seen from outside. Rebuilding in place every frame reuses the
@@ -49,6 +56,13 @@ public:
     int uvDimension(int channel) const;
     // Tightly packed components of a channel, for uploads.
     const std::vector<float>& uvData(int channel) const;
+
+    // For skinned renderers: the bones moving each vertex, and per bone the matrix from the
+    // mesh's space into the bone's space at the pose the mesh was built in.
+    void SetBoneWeights(const std::vector<BoneWeight>& weights);
+    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+    void SetBindPoses(const std::vector<Matrix4x4>& bindPoses);
+    const std::vector<Matrix4x4>& bindPoses() const { return bindPoses_; }
 
     int subMeshCount() const { return subMeshCount_; }
     void SetSubMeshCount(int count);
@@ -90,6 +104,8 @@ private:
     std::vector<Vector4> tangents_;
     std::vector<Color> colors_;
     std::array<UVChannel, kUVChannels> uvs_;
+    std::vector<BoneWeight> boneWeights_;
+    std::vector<Matrix4x4> bindPoses_;
     // The first subMeshCount_ lists are the sub-meshes; the rest are spare, empty, and keep
     // their storage for a mesh that is cleared and rebuilt.
     std::vector<std::vector<int>> subMeshes_;

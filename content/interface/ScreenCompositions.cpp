@@ -1,26 +1,26 @@
 #include "content/interface/ScreenCompositions.h"
 
-#include <algorithm>
-#include <array>
-
 namespace {
-
-constexpr std::array kPhaseScreens = {
-    TypeScreen::CHOICE_PHASE_SCREEN, TypeScreen::FOIL_PHASE_SCREEN,    TypeScreen::CRASH_PHASE_SCREEN,
-    TypeScreen::CAPSULE_PHASE_SCREEN, TypeScreen::LINK_PHASE_SCREEN,   TypeScreen::STICKER_PHASE_SCREEN,
-    TypeScreen::LOCATION_LINK_SCREEN};
 
 constexpr int kScreenValues = static_cast<int>(TypeScreen::OPEN_SHELFKEEPER_SCREEN) + 1;
 
+std::vector<engine::Component*> ElementsOf(TypeScreen type, const ScreenCompositions::Elements& elements) {
+    if (auto hud = elements.phaseScreens.find(type); hud != elements.phaseScreens.end())
+        return {hud->second, elements.progressWidget, elements.settings};
+    if (type == TypeScreen::AFTER_STICKER_SCREEN) return {elements.progressWidget, elements.settings};
+    if (auto end = elements.endScreens.find(type); end != elements.endScreens.end()) return end->second;
+    return {};
+}
+
 } // namespace
 
-void ScreenCompositions::Build(UI::UIScreens& screens, UI::LevelProgressWidget* progressWidget) {
+void ScreenCompositions::Build(UI::UIScreens& screens, const Elements& elements) {
     screens.compositions.clear();
     for (int value = 0; value < kScreenValues; ++value) {
         UI::UIScreens::CompositionScreen composition;
         composition.type = static_cast<TypeScreen>(value);
-        bool isPhase = std::find(kPhaseScreens.begin(), kPhaseScreens.end(), composition.type) != kPhaseScreens.end();
-        if (isPhase && progressWidget) composition.elements.push_back({true, progressWidget});
+        for (engine::Component* element : ElementsOf(composition.type, elements))
+            if (element) composition.elements.push_back({true, element});
         screens.compositions.push_back(composition);
     }
 }

@@ -6,6 +6,7 @@
 #include "content/interface/ScreenPixelSpace.h"
 #include "content/interface/TutorialArt.h"
 #include "content/interface/TutorialGestures.h"
+#include "content/interface/UiBuild.h"
 #include "content/interface/UiSprites.h"
 #include "content/look/ToonMaterial.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,9 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
+using UiBuild::Element;
+using UiBuild::FullScreen;
+using UiBuild::Picture;
 
 constexpr Vector2 kPanelPosition{0, 640};
 constexpr Vector2 kPanelSize{960, 240};
@@ -44,31 +48,6 @@ struct Sprites {
     std::shared_ptr<engine::Sprite> dot = UiSprites::Load("ui_trail_dot");
 };
 
-GameObject& Element(const std::string& name, engine::Transform& parent, Vector2 position, Vector2 size) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent, false);
-    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-GameObject& FullScreen(const std::string& name, engine::Transform& parent) {
-    GameObject& object = Element(name, parent, {}, {});
-    object.GetComponent<engine::RectTransform>()->FillParent();
-    return object;
-}
-
-// A picture that touches pass through; a missing sprite leaves it off rather than a white box.
-engine::Image& Picture(GameObject& object, const std::shared_ptr<engine::Sprite>& sprite, Color color) {
-    engine::Image& image = object.AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    image.SetEnabled(sprite != nullptr);
-    return image;
-}
-
 // A group that fades its overlay and never blocks a touch.
 engine::CanvasGroup& SeeThroughGroup(GameObject& object) {
     engine::CanvasGroup& group = object.AddComponent<engine::CanvasGroup>();
@@ -80,13 +59,7 @@ engine::CanvasGroup& SeeThroughGroup(GameObject& object) {
 GameObject& HintPanel(engine::Transform& overlay, const Sprites& sprites, const std::string& hint) {
     GameObject& panel = Element("InfoPanel", overlay, kPanelPosition, kPanelSize);
     Picture(panel, sprites.panel, Color::white());
-    engine::Text& text = Element("Hint", panel.transform(), {0, 6}, kPanelSize - Vector2(120, 70)).AddComponent<engine::Text>();
-    text.SetText(hint);
-    text.SetFontSize(52);
-    text.SetFontStyle(engine::FontStyle::Bold);
-    text.SetColor(ToonMaterial::kInk);
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
+    UiBuild::Label(Element("Hint", panel.transform(), {0, 6}, kPanelSize - Vector2(120, 70)), hint, 52);
     return panel;
 }
 

@@ -1,8 +1,13 @@
 #include "content/scene/MainScene.h"
 
 #include "content/check/ContentCheck.h"
+#include "content/interface/AdsCanvasContent.h"
+#include "content/interface/EndScreensContent.h"
+#include "content/interface/HudContent.h"
+#include "content/interface/DebugContent.h"
 #include "content/interface/InputHandlerContent.h"
 #include "content/interface/ScreenCompositions.h"
+#include "content/interface/SettingsContent.h"
 #include "content/interface/TutorialContent.h"
 #include "content/scene/DatabaseFiles.h"
 #include "content/scene/LoadingScreen.h"
@@ -67,20 +72,26 @@ void AddCommandInvoker() {
 void AddCameraAndLight() {
     SceneLook::AddMainCamera({0, 1.7f, -5.2f}, {0, 0.75f, 0}, 40).gameObject().AddComponent<Eye>();
     SceneLook::AddToonLight();
+    SceneLook::AddRenderFeatures();
 }
 
 void AddDebugConsoleSwitch() { GameObject::Create("GameDebug").AddComponent<GameDebug>(); }
 
 // The canvas, its screen manager at the root: the touch hub at the bottom, the screens, the
-// tutorial overlays above them.
+// tutorial overlays above them (the popup moves above all when it shows).
 Transform& AddCanvas() {
     GameObject& root = SceneLook::AddCanvas();
     auto& screens = root.AddComponent<UI::UIScreens>();
     InputHandlerContent::Build(root.transform());
-    GameObject& widget = Child(root.transform(), "LevelProgressWidget");
-    widget.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, 820});
-    ScreenCompositions::Build(screens, &widget.AddComponent<UI::LevelProgressWidget>());
+    HudContent::Built hud = HudContent::Build(root.transform());
+    ScreenCompositions::Elements elements;
+    hud.AddTo(elements);
+    elements.endScreens = EndScreensContent::Build(root.transform()).Compositions();
     TutorialContent::Build(root.transform());
+    // Over the tutorials: the open panel covers everything, and the debug buttons stay reachable.
+    elements.settings = &SettingsContent::Build(root.transform());
+    ScreenCompositions::Build(screens, elements);
+    DebugContent::Build(root.transform());
     return root.transform();
 }
 
@@ -105,6 +116,7 @@ void MainScene::Build() {
         AddCameraAndLight();
         AddDebugConsoleSwitch();
         Transform& canvas = AddCanvas();
+        AdsCanvasContent::Build();
         AddLoadingScreen(canvas);
     }
     CheckContent();

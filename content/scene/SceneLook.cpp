@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "game/core/CustomDepthRenderFeature.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -64,6 +66,13 @@ engine::Light& SceneLook::AddToonLight() {
     light.SetShadowStrength(0.6f);
     engine::RenderSettings::SetAmbientLight(Color(0.17f, 0.16f, 0.19f, 1));
     return light;
+}
+
+CustomDepthRenderFeature& SceneLook::AddRenderFeatures() {
+    auto& depth = GameObject::Create("Render Pipeline").AddComponent<CustomDepthRenderFeature>();
+    depth.depthMask = engine::Layers::GetMask("Default");
+    depth.SetActive(false);
+    return depth;
 }
 
 GameObject& SceneLook::AddCanvas() {

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 
+class CustomDepthRenderFeature;
+
 // What every view of the game is seen through and lit by: the main camera before a pastel
 // sky, the toon light, and the portrait canvas over them.
 class SceneLook {
@@ -15,6 +17,9 @@ public:
     // Tagged "MainCamera", looking at `target` from `position`, with the sky as its child.
     static engine::Camera& AddMainCamera(engine::Vector3 position, engine::Vector3 target, float fieldOfView);
     static engine::Light& AddToonLight();
+    // The render pipeline's features: the depth pre-pass of the "Default" layer, set up but
+    // switched off (no shader of the game reads its texture).
+    static CustomDepthRenderFeature& AddRenderFeatures();
     // A canvas scaled from a 1080 by 1920 portrait screen, taking pointer events.
     static engine::GameObject& AddCanvas();
 };

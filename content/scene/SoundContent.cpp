@@ -34,6 +34,7 @@ using Group = std::shared_ptr<SoundData>;
 
 constexpr const char* kGroupsAsset = "SoundGroups";
 constexpr const char* kMusicGroup = "music";
+constexpr const char* kGameMixerGroup = "Game";
 
 // The shells' materials by the names the groups file gives them.
 constexpr std::pair<EggPartSound, const char*> kEggPartNames[] = {
@@ -46,7 +47,7 @@ constexpr std::pair<EggPartSound, const char*> kEggPartNames[] = {
 
 struct Mixer {
     std::shared_ptr<engine::AudioMixer> mixer = engine::AudioMixer::Create("GameMixer");
-    std::shared_ptr<AudioMixerGroup> game = mixer->AddGroup("Game");
+    std::shared_ptr<AudioMixerGroup> game = mixer->AddGroup(kGameMixerGroup);
     std::shared_ptr<AudioMixerGroup> music = mixer->AddGroup("Music");
 };
 
@@ -187,4 +188,11 @@ Sound& SoundContent::BuildSound() {
     sound.playbackSources = AddPlayback(object, mix.game);
     AddMusic(object, groups, mix.music);
     return sound;
+}
+
+std::shared_ptr<SoundData> SoundContent::GameGroup(const std::string& name) {
+    Sound* sound = engine::FindObjectOfType<Sound>();
+    std::shared_ptr<AudioMixerGroup> game =
+        sound && sound->settings.mix ? sound->settings.mix->FindGroup(kGameMixerGroup) : nullptr;
+    return ReadGroup(LoadGroups(), name, std::move(game));
 }

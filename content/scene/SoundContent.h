@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 class Sound;
+class SoundData;
 
 // The Sound object of the main scene, a root kept across scene loads: the mixer with its game
 // and music groups (exposed as "GameSoundVolume" and "MusicVolume"), the eight pooled
@@ -15,4 +19,8 @@ public:
     static constexpr const char* kMusicParameter = "MusicVolume";
 
     static Sound& BuildSound();
+    // A clip group of the catalogue on the game mixer group of the scene's Sound, for the
+    // templates that hold their own (a phase's start sound); null, with an error naming it, as
+    // for the Sound's own groups.
+    static std::shared_ptr<SoundData> GameGroup(const std::string& name);
 };

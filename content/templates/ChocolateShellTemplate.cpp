@@ -64,6 +64,9 @@ GameObject& ChocolateShellTemplate::Build() {
         for (int neighbour : tiles[i].neighbours) parts[i]->connectedEggs.emplace_back(parts[neighbour]);
     auto& egg = shell.AddComponent<ChocolateEgg>();
     egg.hitSoundType = EggPartSound::Chocolate;
+    // Tiles hanging on by two neighbours fall too: strips and rims left by the blows crumble
+    // rather than waiting for the hammer to find each one.
+    egg.destroyableCount = kDestroyableCount;
     egg.checkForMinimum = true;
     egg.minimumCount = MinimumCount();
     return shell;

@@ -14,6 +14,8 @@ class ChocolateShellTemplate {
 public:
     static constexpr engine::Color kMilkChocolate{0.56f, 0.33f, 0.19f, 1};
     static constexpr engine::Color kCream{1.0f, 0.91f, 0.74f, 1};
+    // A tile with fewer live neighbours than this falls with the cascade.
+    static constexpr int kDestroyableCount = 3;
 
     // Built once per process; the neighbour lists are those the shell's parts link.
     static const std::vector<VoronoiShellMesh::Tile>& Tiles();

@@ -1,6 +1,8 @@
 #include "content/templates/ContentTemplates.h"
 
-#include "content/phases/EggsStandInPhaseTemplate.h"
+#include "content/interface/SaveKeeperTemplate.h"
+#include "content/phases/CrashPhaseTemplate.h"
+#include "content/phases/StandartCrashPhaseTemplate.h"
 #include "content/templates/ChocolateShellTemplate.h"
 #include "content/templates/CollectionArt.h"
 #include "content/templates/EggHolderTemplate.h"
@@ -16,8 +18,8 @@ using engine::GameObject;
 
 namespace {
 
-// The standard foil, crash and capsule variants the registries name, empty until those steps
-// are built.
+// The standard foil and capsule variants the registries name, empty until those steps are
+// built.
 GameObject& Placeholder(const char* name) { return GameObject::Create(name); }
 
 std::vector<engine::ObjectTemplate> CollectTemplates() {
@@ -30,12 +32,14 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back({"SetRoom_Pastel", RoomTemplate::Build});
     templates.push_back({"ShelfKeeper_Pastel", ShelfTemplate::BuildKeeperShelf});
     templates.push_back({"FinishShine", FinishShineTemplate::Build});
-    templates.push_back({"EggsStandInPhase", EggsStandInPhaseTemplate::Build});
     templates.push_back({"ChocolateShell", ChocolateShellTemplate::Build});
     templates.push_back({"ToyMallet", ToyMalletTemplate::Build});
     templates.push_back({"EggHolderCup", EggHolderTemplate::Build});
     templates.push_back({"ToyCapsule", ToyCapsuleTemplate::Build});
-    for (const char* name : {"StandartFoilPhase", "StandartCrashPhase", "StandartCapsulePhase"})
+    templates.push_back({"DorvikSaveKeeper", SaveKeeperTemplate::Build});
+    templates.push_back({"CrashPhase", CrashPhaseTemplate::Build});
+    templates.push_back({"StandartCrashPhase", StandartCrashPhaseTemplate::Build});
+    for (const char* name : {"StandartFoilPhase", "StandartCapsulePhase"})
         templates.push_back({name, [name]() -> GameObject& { return Placeholder(name); }});
     return templates;
 }

@@ -25,7 +25,7 @@ TEST_F(ShippedDatabasesTest, HoldTheOneLevelAndFourStickerSetsOfSixWithTheirEpic
     ASSERT_EQ(collection->levelDatabase->Datas().size(), 1u);
     const auto& phases = collection->levelDatabase->Datas()[0]->LevelPhases();
     ASSERT_EQ(phases.size(), 1u);
-    EXPECT_EQ(phases[0]->phase.name, "EggsStandInPhase");
+    EXPECT_EQ(phases[0]->phase.name, "CrashPhase");
     EXPECT_TRUE(phases[0]->isInWidget);
     const auto& stickerSets = collection->stickerSetsDatabase->Datas();
     ASSERT_EQ(stickerSets.size(), 4u);

@@ -2,33 +2,37 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "content/phases/EggsStandInPhase.h"
+#include "content/templates/ChocolateShellTemplate.h"
 #include "content/scene/MainScene.h"
 #include "content/scene/SceneLook.h"
 #include "engine/app/EngineAssetLoaders.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Haptics.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/collection/FinishGameCommand.h"
 #include "game/collection/FinishGameCommandLinear.h"
 #include "game/core/AddressablesStaticCatalog.h"
-#include "game/core/AddressablesUtility.h"
 #include "game/core/CommandInvoker.h"
+#include "game/core/CustomDepthRenderFeature.h"
 #include "game/core/Database.h"
 #include "game/core/LaunchLevelCommand.h"
-#include "game/core/ModelSetSystem.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Runtime.h"
 #include "game/core/StartGameCommand.h"
 #include "game/interface/Sound.h"
-#include "game/interface/TapTutorialScreen.h"
+#include "game/interface/CrashTutorialScreen.h"
+#include "game/phases/crash/StandartCrashPhase.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/CrashDrags.h"
 #include "tests/game/support/GameTest.h"
 
 namespace {
@@ -77,6 +81,15 @@ TEST_F(MainSceneTest, HoldsWhatTheLevelRoadAndTheLoaderNeed) {
     EXPECT_EQ(Code::Utility::AddressablesStaticCatalog::GetNameFromGUID(toy->guid), "Heroes_Captain");
 }
 
+// The render configuration sets the depth pre-pass up switched off: no shader reads it.
+TEST_F(MainSceneTest, TheDepthPrepassFeatureIsThereAndSwitchedOff) {
+    Build();
+    CustomDepthRenderFeature* feature = CustomDepthRenderFeature::Instance();
+    ASSERT_NE(feature, nullptr);
+    EXPECT_FALSE(feature->isActive());
+    EXPECT_EQ(feature->depthMask, engine::Layers::GetMask("Default"));
+}
+
 // The loader finds its bar by name; the bar sits in the loading screen, drawn above the rest.
 TEST_F(MainSceneTest, TheLoadingBarIsAnEmptyFillFromTheLeftOnTopOfTheCanvas) {
     Build();
@@ -102,7 +115,8 @@ TEST_F(MainSceneTest, AReloadBuildsItAgainWithoutComplaint) {
     world.Step(2);
     EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, ""));
     EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), 1u);
-    EXPECT_EQ(engine::FindObjectsOfType<engine::Canvas>().size(), 1u);
+    // The main canvas and the fake ad's own.
+    EXPECT_EQ(engine::FindObjectsOfType<engine::Canvas>().size(), 2u);
 }
 
 TEST_F(MainSceneTest, StartUpNamesWhatIsWrongWithTheContentAndGoesOn) {
@@ -114,72 +128,64 @@ TEST_F(MainSceneTest, StartUpNamesWhatIsWrongWithTheContentAndGoesOn) {
     EXPECT_NE(engine::FindObjectOfType<CommandInvoker>(), nullptr);
 }
 
-// Until the level's steps exist, its one phase shows what start-up preloaded and waits for a tap.
-class StandInTest : public MainSceneTest {
+// The level's one step is the crash step: its standard variant at its view, the egg broken by
+// the player's drags.
+class CrashStepTest : public MainSceneTest {
 protected:
-    void PreloadEggsOf(std::initializer_list<int> sets) {
-        const auto& collection = ModelSetSystem::Instance()->ModelSetData();
-        ASSERT_TRUE(collection);
-        for (int i : sets) Code::Utility::AddressablesUtility::PreloadAssetAsync(collection->modelSetList.at(i)->eggPrefab);
-        world.Step();
-    }
-
     // What the loader does once the game has started: its screen takes every touch while it shows.
     void EndStartUp() {
         engine::Destroy(*Named("LoadingScreen"));
         world.Step();
     }
 
-    void Tap(int pointer = -1) {
-        engine::Scene::Current().System<engine::InputSystem>().PointerDown(pointer, {270, 480});
-        engine::Scene::Current().System<engine::InputSystem>().PointerUp(pointer, {270, 480});
+    // The mouse sweeping the egg from the next frame on, as the e2e runs script it.
+    void Drag(double seconds) {
+        auto script = engine::InputScript::Parse(engine::testing::CrashDrags(0, seconds), "drags");
+        ASSERT_TRUE(script.ok()) << script.error;
+        engine::Scene::Current().System<engine::ScriptedInput>().Play(std::move(script.events));
     }
 
-    static engine::Camera& ReferenceView(EggsStandInPhase& phase) {
-        return *phase.transform().FindDeepChild("ReferenceCamera")->gameObject().GetComponent<engine::Camera>();
+    static StandartCrashPhase* Variant() { return engine::FindObjectOfType<StandartCrashPhase>(); }
+
+    static int KilledParts(const StandartCrashPhase& variant) {
+        int killed = 0;
+        for (const auto& part : variant.chocolateEgg->EggParts()) killed += part->IsKilled();
+        return killed;
+    }
+
+    // Frames until `done`, at most `seconds`; the seconds taken. Notes how many parts of the
+    // variant's shell were dead at each second of it.
+    template <typename Done>
+    double StepUntil(Done done, double seconds, std::vector<int>* killedEachSecond = nullptr) {
+        int frames = 0;
+        for (; !done() && frames < seconds * 60; ++frames) {
+            StandartCrashPhase* variant = Variant();
+            if (killedEachSecond && variant && variant->chocolateEgg && frames % 60 == 0)
+                killedEachSecond->push_back(KilledParts(*variant));
+            world.Step();
+        }
+        return frames / 60.0;
     }
 };
 
-TEST_F(StandInTest, ShowsThePreloadedEggsTakenFromTheTableAndCompletesTheLevelOnATap) {
+// Portrait: the egg in its cup stands in the middle of the screen, about half its width; the
+// camera flies there in 0.5 s at an even pace, the mallet comes in from off screen, and the
+// first crash ever shows the overlay as the camera arrives.
+TEST_F(CrashStepTest, FramesTheEggInItsCupFromItsViewAndBringsTheMalletInFromOffScreen) {
     Build();
     EndStartUp();
-    PreloadEggsOf({0, 1});
-    Runtime::Instance()->StartGame();
-    world.Step(2);
-    auto* phase = engine::FindObjectOfType<EggsStandInPhase>();
-    ASSERT_NE(phase, nullptr);
-    EXPECT_EQ(phase->eggCount(), 2);
-    EXPECT_EQ(phase->transform().childCount(), 3) << "two eggs and the reference view";
-    EXPECT_FALSE(world.HasLog(engine::LogLevel::Warning, "was not preloaded"));
-
-    Tap();
-    world.Step();
-    EXPECT_EQ(PlayerData::Instance()->level.Value(), 2);
-    EXPECT_EQ(engine::FindObjectOfType<EggsStandInPhase>(), nullptr) << "the finished level's phase is gone";
-    world.Step(2);
-    ASSERT_NE(engine::FindObjectOfType<EggsStandInPhase>(), nullptr) << "the next level starts";
-    EXPECT_EQ(PlayerData::Instance()->level.Value(), 2) << "one tap finishes one level";
-}
-
-// The main camera flies to the phase's view in 0.5 s at an even pace while the tap overlay
-// fades in; the first touch the hub gets hides it, chimes, buzzes once and ends the level.
-TEST_F(StandInTest, FramesTheEggFromItsViewUnderTheTapOverlayAndTheFirstTouchEndsTheLevel) {
-    engine::RecordingHapticsBackend& haptics = engine::Haptics::Reset();
-    PlayerData::Instance()->settings.EditValue().isVibrationEnable = true;
-    PlayerData::Instance()->settings.Save();
-    Build();
-    EndStartUp();
-    PreloadEggsOf({0});
     engine::Camera& main = *engine::Camera::main();
     const engine::Vector3 start = main.transform().position();
     Runtime::Instance()->StartGame();
     world.Step(2);
-    auto* phase = engine::FindObjectOfType<EggsStandInPhase>();
-    ASSERT_NE(phase, nullptr);
-    const engine::Camera& view = ReferenceView(*phase);
+    StandartCrashPhase* variant = Variant();
+    ASSERT_NE(variant, nullptr);
+    ASSERT_NE(variant->chocolateEgg, nullptr);
+    EXPECT_EQ(variant->chocolateEgg->EggParts().size(), ChocolateShellTemplate::Tiles().size());
+    EXPECT_EQ(variant->chocolateEgg->transform().parent(), variant->chocolateEggPlace.get());
+    const engine::Camera& view = *variant->phaseView;
     EXPECT_FALSE(view.enabled()) << "only its pose and lens are read";
-    auto* tap = engine::FindObjectOfType<TapTutorialScreen>();
-    ASSERT_NE(tap, nullptr) << "the overlay shows";
+    EXPECT_EQ(engine::FindObjectOfType<CrashTutorialScreen>(), nullptr) << "not before the camera arrives";
 
     world.StepSeconds(0.25);
     float travelled = engine::Vector3::Distance(start, main.transform().position()) /
@@ -189,51 +195,90 @@ TEST_F(StandInTest, FramesTheEggFromItsViewUnderTheTapOverlayAndTheFirstTouchEnd
     EXPECT_EQ(main.transform().position(), view.transform().position());
     EXPECT_EQ(main.transform().rotation(), view.transform().rotation());
     EXPECT_FLOAT_EQ(main.fieldOfView(), view.fieldOfView());
-    EXPECT_EQ(tap->CanvasGroup()->alpha(), 1);
-    EXPECT_TRUE(tap->hand->activeSelf()) << "the hand plays once the overlay is in";
+    EXPECT_NE(engine::FindObjectOfType<CrashTutorialScreen>(), nullptr) << "the first crash ever shows the overlay";
+    EXPECT_TRUE(PlayerData::Instance()->tutorials.Value().crashEggShowed);
 
-    // Two fingers down in one frame: the first ends the level, the second finds no handler.
-    Tap(0);
-    Tap(1);
-    world.Step();
-    EXPECT_EQ(PlayerData::Instance()->level.Value(), 2);
-    EXPECT_EQ(engine::testing::VoicesOf(Sound::Instance()->uISounds.crashPhaseComplete->clips[0]).size(), 1u);
-    EXPECT_EQ(haptics.played().size(), 1u);
+    const engine::Vector3 centre = variant->chocolateEgg->transform().position();
+    const engine::Vector3 middle = main.WorldToScreenPoint(centre);
+    const float width = static_cast<float>(main.pixelWidth()), height = static_cast<float>(main.pixelHeight());
+    EXPECT_GT(height, width) << "portrait";
+    EXPECT_NEAR(middle.x, width / 2, 2);
+    EXPECT_GT(middle.y, height * 0.3f);
+    EXPECT_LT(middle.y, height * 0.6f);
+    const float eggWidth = main.WorldToScreenPoint(centre + engine::Vector3(0.475f, 0, 0)).x -
+                           main.WorldToScreenPoint(centre - engine::Vector3(0.475f, 0, 0)).x;
+    EXPECT_GT(eggWidth, width * 0.4f);
+    EXPECT_LT(eggWidth, width * 0.7f);
+    EXPECT_GT(main.WorldToScreenPoint(variant->hammerHidePoint->position()).x, width + 20) << "the mallet waits off screen";
+    EXPECT_EQ(variant->hammerContainer->position(), variant->hammerShowPoint->position()) << "and is in after 0.3 s";
     EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, "")) << world.log().back().text;
-    world.StepSeconds(0.35);
+}
+
+// Swept over the egg, the mallet breaks it a few pieces at a blow, in a reasonable time; the
+// chime and the last haptic come with the last piece, and the next level brings a whole egg.
+TEST_F(CrashStepTest, DragsBreakTheEggPieceByPieceAndTheNextLevelBringsAWholeOne) {
+    engine::RecordingHapticsBackend& haptics = engine::Haptics::Reset();
+    PlayerData::Instance()->settings.EditValue().isVibrationEnable = true;
+    PlayerData::Instance()->settings.Save();
+    Build();
+    EndStartUp();
+    Runtime::Instance()->StartGame();
+    world.Step(2);
+    engine::Ref<StandartCrashPhase> first = Variant();
+    ASSERT_TRUE(first);
+    world.StepSeconds(0.6);
+    Drag(30);
+    std::vector<int> killed;
+    double seconds = StepUntil([&] { return first->isCompelted; }, 30, &killed);
+    ASSERT_TRUE(first->isCompelted) << "not broken after 30 s of dragging: " << ::testing::PrintToString(killed);
+    EXPECT_GT(seconds, 3) << "broken too easily";
+    const int parts = static_cast<int>(ChocolateShellTemplate::Tiles().size());
+    int halfWay = 0;
+    for (int count : killed) halfWay += count > parts / 5 && count < parts * 4 / 5;
+    EXPECT_GE(halfWay, 2) << "the egg breaks piece by piece over seconds, not at a blow";
+    EXPECT_EQ(engine::testing::VoicesOf(Sound::Instance()->uISounds.crashPhaseComplete->clips[0]).size(), 1u);
+    EXPECT_GE(haptics.played().size(), 2u) << "a tap at each blow and one at the end";
+
+    StepUntil([] { return PlayerData::Instance()->level.Value() == 2; }, 1.6);
     EXPECT_EQ(PlayerData::Instance()->level.Value(), 2);
-    auto* next = engine::FindObjectOfType<EggsStandInPhase>();
+    EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, "")) << world.log().back().text;
+    world.Step(3);
+    EXPECT_FALSE(first) << "the finished level's variant is gone";
+    StandartCrashPhase* next = Variant();
     ASSERT_NE(next, nullptr) << "the next level plays";
-    EXPECT_NE(next, phase);
-    EXPECT_NE(engine::FindObjectOfType<TapTutorialScreen>(), nullptr) << "shown again for the next level";
+    EXPECT_EQ(KilledParts(*next), 0);
+    EXPECT_EQ(PlayerData::Instance()->level.Value(), 2) << "one egg finishes one level";
     engine::Haptics::Reset();
 }
 
-// With the saved vibration off (the default) the ending tap gives no haptic; before the phase
-// plays a touch ends nothing.
-TEST_F(StandInTest, ATouchBeforeThePhasePlaysIsIgnoredAndTheDefaultSettingsGiveNoHaptic) {
+// Drags while start-up still shows break nothing; with the saved vibration off (the default)
+// the blows and the end give no haptic.
+TEST_F(CrashStepTest, DragsBeforeThePhasePlaysAreIgnoredAndTheDefaultSettingsGiveNoHaptic) {
     engine::RecordingHapticsBackend& haptics = engine::Haptics::Reset();
     Build();
     EndStartUp();
-    Tap();
-    world.Step();
+    Drag(1);
+    world.StepSeconds(1.1);
     Runtime::Instance()->StartGame();
-    world.Step(2);
+    world.StepSeconds(0.7);
+    ASSERT_NE(Variant(), nullptr);
+    EXPECT_EQ(KilledParts(*Variant()), 0);
     EXPECT_EQ(PlayerData::Instance()->level.Value(), 1);
-    Tap();
-    world.Step();
+    Drag(30);
+    StepUntil([] { return PlayerData::Instance()->level.Value() == 2; }, 32);
     EXPECT_EQ(PlayerData::Instance()->level.Value(), 2);
     EXPECT_TRUE(haptics.played().empty());
     engine::Haptics::Reset();
 }
 
-TEST_F(StandInTest, WithNothingPreloadedShowsNoEggAndLoadsNone) {
+// Without the loader nothing is preloaded: the variant is loaded on the spot, and the crash
+// step loads no egg of a set.
+TEST_F(CrashStepTest, WithNothingPreloadedTheVariantLoadsOnTheSpotAndNoEggIsLoaded) {
     Build();
     Runtime::Instance()->StartGame();
     world.Step(2);
-    auto* phase = engine::FindObjectOfType<EggsStandInPhase>();
-    ASSERT_NE(phase, nullptr);
-    EXPECT_EQ(phase->eggCount(), 0);
+    ASSERT_NE(Variant(), nullptr);
+    EXPECT_TRUE(world.HasLog(engine::LogLevel::Warning, "Asset StandartCrashPhase was not preloaded. Loading sync"));
     EXPECT_FALSE(world.HasLog(engine::LogLevel::Info, "Loading asset: Egg_"));
 }
 

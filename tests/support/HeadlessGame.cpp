@@ -33,11 +33,17 @@ ChildResult HeadlessGame::Run(std::vector<std::string> limit, const std::string&
 }
 
 std::optional<int> HeadlessGame::Saved(const std::string& key) const {
+    nlohmann::json value = SavedValue(key);
+    if (value.is_null()) return std::nullopt;
+    return value.get<int>();
+}
+
+nlohmann::json HeadlessGame::SavedValue(const std::string& key) const {
     std::ifstream in(dataDir_ / "prefs.json");
-    if (!in) return std::nullopt;
+    if (!in) return nullptr;
     nlohmann::json strings = nlohmann::json::parse(in).value("strings", nlohmann::json::object());
-    if (!strings.contains(key)) return std::nullopt;
-    return nlohmann::json::parse(strings.at(key).get<std::string>()).at("m_Value").get<int>();
+    if (!strings.contains(key)) return nullptr;
+    return nlohmann::json::parse(strings.at(key).get<std::string>()).at("m_Value");
 }
 
 void HeadlessGame::Save(const std::string& key, int value) const {

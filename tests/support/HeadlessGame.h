@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/ChildProcess.h"
 
 namespace engine::testing {
@@ -24,6 +26,9 @@ public:
     ChildResult Run(std::vector<std::string> limit, const std::string& script = "") const;
     // The saved int of a progress key as the next start reads it; nullopt while never saved.
     std::optional<int> Saved(const std::string& key) const;
+    // The saved value of a progress key, whatever its kind ("m_Value" of its wrapper); null
+    // while never saved.
+    nlohmann::json SavedValue(const std::string& key) const;
     // Stores a progress value as the game's own wrapper would.
     void Save(const std::string& key, int value) const;
 

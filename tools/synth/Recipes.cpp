@@ -393,10 +393,12 @@ const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> recipes = {
         {"crack_small_1", "a small chocolate piece snapping", [] { return Crack(11, 0.16f, 2, 3800, 1900, 0); }},
         {"crack_small_2", "a small chocolate piece snapping", [] { return Crack(12, 0.16f, 3, 4200, 2100, 0); }},
-        {"crack_medium_1", "a chocolate shard breaking off", [] { return Crack(21, 0.26f, 5, 2600, 1300, 260); }},
-        {"crack_medium_2", "a chocolate shard breaking off", [] { return Crack(22, 0.26f, 4, 2400, 1200, 240); }},
-        {"crack_large_1", "a thick slab of chocolate cracking", [] { return Crack(31, 0.4f, 8, 1700, 800, 170); }},
-        {"crack_large_2", "a thick slab of chocolate cracking", [] { return Crack(32, 0.4f, 9, 1500, 750, 150); }},
+        // Snappy all through, like tempered chocolate: the bigger pieces break in more snaps, not
+        // with a thud.
+        {"crack_medium_1", "a chocolate shard breaking off", [] { return Crack(21, 0.24f, 5, 3600, 1900, 0); }},
+        {"crack_medium_2", "a chocolate shard breaking off", [] { return Crack(22, 0.24f, 4, 3300, 1750, 0); }},
+        {"crack_large_1", "a thick slab of chocolate cracking", [] { return Crack(31, 0.32f, 7, 3000, 1500, 0); }},
+        {"crack_large_2", "a thick slab of chocolate cracking", [] { return Crack(32, 0.32f, 8, 2800, 1400, 0); }},
         {"crack_alt_1", "milk chocolate: softer and duller", [] { return Crack(41, 0.24f, 4, 1900, 1000, 220); }},
         {"crack_alt_2", "milk chocolate: softer and duller", [] { return Crack(42, 0.24f, 3, 2100, 950, 200); }},
         {"twig_snap_1", "dry twigs of a nest snapping", [] { return Crack(51, 0.22f, 3, 1500, 1100, 0); }},

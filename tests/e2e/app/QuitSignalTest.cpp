@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include "tests/e2e/app/VirtualDisplay.h"
 #include "tests/engine/storage/StorageTestSupport.h"
@@ -44,8 +43,8 @@ TEST(QuitSignal, EndsEveryModePromptlyAndCleanly) {
             if (mode.screenshot) arguments.insert(arguments.end(), {"--screenshot", (folder / "shot.png").string()});
             RunningChild child(TOYEGGS_BINARY, arguments, mode.window ? display.Environment() : std::vector<std::string>{});
             std::string name = mode.name + ", signal " + std::to_string(signal);
-            ASSERT_TRUE(child.WaitForOutput("Moravel: desktop package started", kPatience)) << name << "\n" << child.output();
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into its frames
+            // Logged from the game's first frames: a slow start-up cannot leave the screenshot without a frame.
+            ASSERT_TRUE(child.WaitForOutput("[GameInit] Moravel loaded", kPatience)) << name << "\n" << child.output();
             auto signalled = std::chrono::steady_clock::now();
             child.Signal(signal);
             auto result = child.Finish(kPatience);

@@ -1,52 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
 #include <string>
-#include <unistd.h>
 
 #include "content/scene/SceneLook.h"
 #include "content/templates/ChocolateShellTemplate.h"
 #include "content/templates/CollectionArt.h"
 #include "engine/math/Color.h"
-#include "engine/render/ImageData.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ShotRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Color;
+using engine::testing::Distance;
+using engine::testing::PixelAt;
+using engine::testing::SampledColours;
 
 // The content photographed offscreen through the lineup runner, as the game's camera sees it.
-class ContentShotTest : public ::testing::Test {
+class ContentShotTest : public engine::testing::ShotRun {
 protected:
-    ContentShotTest() : folder(fs::temp_directory_path() / ("toyeggs-content-e2e-" + std::to_string(getpid()))) {
-        fs::create_directories(folder);
-    }
-    ~ContentShotTest() override { fs::remove_all(folder); }
-
     engine::ImageData Shoot(const std::string& view, int frames) {
-        std::string shot = (folder / (view + ".png")).string();
-        auto result = engine::testing::RunChild(LINEUP_RUNNER, {"--headless", "--frames", std::to_string(frames), "--screenshot", shot},
-                                                {"TOYEGGS_LINEUP=" + view});
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
-        std::ifstream in(shot, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return engine::DecodeImage(bytes, shot);
+        return TakeShot(LINEUP_RUNNER, {"--frames", std::to_string(frames)}, view + ".png", {"TOYEGGS_LINEUP=" + view});
     }
-
-    // (x, y) with y from the top, as the picture is looked at.
-    static Color PixelAt(const engine::ImageData& image, int x, int yFromTop) {
-        const uint8_t* p = image.pixels.data() + (static_cast<size_t>(image.height - 1 - yFromTop) * image.width + x) * 4;
-        return Color::FromBytes(p[0], p[1], p[2], p[3]);
-    }
-
-    static float Distance(Color a, Color b) { return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}); }
 
     // Whether some pixel shows `color` lit or in toon shadow (the base times the lavender tint).
     static bool Shows(const engine::ImageData& image, Color color) {
@@ -58,21 +32,12 @@ protected:
             }
         return false;
     }
-
-    static size_t Colours(const engine::ImageData& image) {
-        std::set<uint32_t> colours;
-        for (size_t i = 0; i < image.pixels.size(); i += 4 * 7)
-            colours.insert(image.pixels[i] | image.pixels[i + 1] << 8 | image.pixels[i + 2] << 16);
-        return colours.size();
-    }
-
-    fs::path folder;
 };
 
 TEST_F(ContentShotTest, EveryEggShowsItsSetsColoursBeforeThePastelSky) {
     engine::ImageData image = Shoot("eggs", 3);
     ASSERT_TRUE(image.ok()) << image.error;
-    EXPECT_GT(Colours(image), 500u) << "the picture is nearly blank";
+    EXPECT_GT(SampledColours(image), 500u) << "the picture is nearly blank";
     EXPECT_LT(Distance(PixelAt(image, 3, 3), SceneLook::kSkyTop), 0.05f) << PixelAt(image, 3, 3);
     for (const SetArt& set : CollectionArt::Sets()) {
         EXPECT_TRUE(Shows(image, set.shell)) << set.setType;
@@ -84,7 +49,7 @@ TEST_F(ContentShotTest, EverySetsToysAreDrawn) {
     for (const SetArt& set : CollectionArt::Sets()) {
         engine::ImageData image = Shoot("toys:" + set.setType, 3);
         ASSERT_TRUE(image.ok()) << set.setType << ": " << image.error;
-        EXPECT_GT(Colours(image), 500u) << set.setType;
+        EXPECT_GT(SampledColours(image), 500u) << set.setType;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CrashDrags.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -56,21 +57,23 @@ TEST_F(GameStart, TheLoaderLogsItsStagesInOrderAndStartsTheGameWhenTheBarIsFull)
     EXPECT_NEAR(elapsed.back() + 0.1, 1.1, 0.05) << result.output;
     EXPECT_GT(loadedLine, finishLine) << "the first level starts after the loader";
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
-    EXPECT_NE(result.output.find("Getting resources from asset: Egg_Heroes, loading status: Completed"), std::string::npos)
-        << "the level takes the preloaded egg\n" << result.output;
+    // Start-up preloads the first set's egg and its crash variant; nothing is loaded on the spot.
+    EXPECT_NE(result.output.find("Loading asset: Egg_Heroes"), std::string::npos) << result.output;
+    size_t variant = result.output.find("Loading asset: StandartCrashPhase");
+    EXPECT_LT(variant, result.output.find("[GameInit] Finish")) << "the crash variant is preloaded\n" << result.output;
     EXPECT_EQ(result.output.find("was not preloaded"), std::string::npos) << result.output;
     EXPECT_TRUE(fs::is_directory(game.dataDir() / "Stickers"));
 }
 
-TEST_F(GameStart, ATapOnTheEggsFinishesTheLevelAndTheNextStartsAtLevelTwo) {
-    auto result = Run(2.5, "1.5 down -1 270 600\n1.55 up -1 270 600\n");
+TEST_F(GameStart, DragsThatBreakTheEggFinishTheLevelAndTheNextStartsAtLevelTwo) {
+    auto result = Run(15, engine::testing::CrashDrags(1.5, 10));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(Saved("level"), 2) << result.output;
     EXPECT_EQ(Saved("levelPhase"), 2);
 
     result = Run(1.5);
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(Saved("level"), 2) << "a start without a tap changes nothing saved";
+    EXPECT_EQ(Saved("level"), 2) << "a start without a touch changes nothing saved";
     EXPECT_NE(result.output.find("[GameInit] Finish"), std::string::npos);
 }
 

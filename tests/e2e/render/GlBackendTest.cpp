@@ -1,59 +1,28 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/GraphicsDevice.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DepthPrepass.h"
-#include "engine/render/GlRenderBackend.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderCollection.h"
 #include "engine/render/Texture2D.h"
+#include "tests/e2e/render/OffscreenGlFixture.h"
 #include "tests/support/World.h"
 
 namespace engine {
 namespace {
 
-// Drawing for real, offscreen on the machine's OpenGL (llvmpipe without a GPU).
-class GlBackendTest : public ::testing::Test {
+class GlBackendTest : public engine::testing::OffscreenGlFixture {
 protected:
-    static void SetUpTestSuite() {
-        WindowOptions options;
-        options.offscreen = true;
-        options.width = 64;
-        options.height = 64;
-        options.multisamples = 0;
-        device_ = GraphicsDevice::Open(options, openError_).release();
-    }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
+    GlBackendTest() : OffscreenGlFixture(32, "test target") {}
 
     void SetUp() override {
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 offscreen: " << openError_;
-        world = std::make_unique<engine::testing::World>();
-        target = std::make_shared<RenderTexture>(32, 32, 24, true, "test target");
-        GameObject& eye = GameObject::Create("camera");
-        eye.transform().SetPosition({0, 0, -5});
-        camera = &eye.AddComponent<Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(1);
-        camera->SetTargetTexture(target);
-        camera->SetBackgroundColor(Color::blue());
-    }
-
-    void TearDown() override { world.reset(); }
-
-    // A square from (x0, y0) to (x1, y1) facing the camera.
-    static std::shared_ptr<Mesh> Square(float x0, float y0, float x1, float y1) {
-        auto mesh = std::make_shared<Mesh>("square");
-        mesh->SetVertices({{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}});
-        mesh->SetUVs(0, std::vector<Vector2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-        mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
-        return mesh;
+        OffscreenGlFixture::SetUp();
+        if (IsSkipped()) return;
+        camera = &AddOrthographicCamera({0, 0, -5}, Color::blue());
     }
 
     MeshRenderer& Place(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, float z = 0, int layer = 0) {
@@ -66,26 +35,11 @@ protected:
         return renderer;
     }
 
-    // A frame, then the target's pixels.
-    ImageData Frame() {
-        world->Step();
-        GlRenderBackend& backend = device_->backend();
-        backend.SetRenderTarget(target.get());
-        ImageData image;
-        EXPECT_TRUE(backend.ReadPixels(image)) << image.error;
-        backend.SetRenderTarget(nullptr);
-        return image;
-    }
-
     static Color At(const ImageData& image, int x, int y) {
         const uint8_t* p = image.pixels.data() + (static_cast<size_t>(y) * image.width + x) * 4;
         return Color::FromBytes(p[0], p[1], p[2], p[3]);
     }
 
-    static inline GraphicsDevice* device_ = nullptr;
-    static inline std::string openError_;
-    std::unique_ptr<engine::testing::World> world;
-    std::shared_ptr<RenderTexture> target;
     Camera* camera = nullptr;
 };
 

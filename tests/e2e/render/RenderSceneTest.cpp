@@ -2,61 +2,36 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <set>
-#include <unistd.h>
 
 #include "engine/math/Color.h"
 #include "engine/render/ImageData.h"
 #include "tests/scenes/RenderTestScene.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ShotRun.h"
 
 using engine::Color;
 using engine::ImageData;
+using engine::testing::Distance;
+using engine::testing::PixelAt;
+using engine::testing::ReadShot;
 using engine::testing::RenderTestScene;
 using engine::testing::RunChild;
+using engine::testing::SampledColours;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class RenderScene : public ::testing::Test {
+class RenderScene : public engine::testing::ShotRun {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("toyeggs-render-e2e-" + std::to_string(getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
-    static ImageData Load(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return engine::DecodeImage(bytes, path);
-    }
-
-    // (x, y) with y from the top, as the picture is looked at.
-    static Color PixelAt(const ImageData& image, int x, int yFromTop) {
-        const uint8_t* p = image.pixels.data() + (static_cast<size_t>(image.height - 1 - yFromTop) * image.width + x) * 4;
-        return Color::FromBytes(p[0], p[1], p[2], p[3]);
-    }
-
-    static float Distance(Color a, Color b) {
-        return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
-    }
-
     // How far a colour lies from the blend between two others.
     static float DistanceToBlend(Color c, Color a, Color b) {
         float best = 1;
         for (int i = 0; i <= 100; ++i) best = std::min(best, Distance(c, Color::Lerp(a, b, i / 100.0f)));
         return best;
     }
-
-    fs::path folder_;
 };
 
 TEST_F(RenderScene, TheScreenshotShowsTheToonEggOnItsPedestalBeforeThePastelBackdrop) {
@@ -65,15 +40,12 @@ TEST_F(RenderScene, TheScreenshotShowsTheToonEggOnItsPedestalBeforeThePastelBack
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("Screenshot written to " + shot + " (540x960)"), std::string::npos) << result.output;
 
-    ImageData image = Load(shot);
+    ImageData image = ReadShot(shot);
     ASSERT_TRUE(image.ok()) << image.error;
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
 
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i < image.pixels.size(); i += 4 * 7)
-        colours.insert(image.pixels[i] | image.pixels[i + 1] << 8 | image.pixels[i + 2] << 16);
-    EXPECT_GT(colours.size(), 500u) << "the picture is nearly blank";
+    EXPECT_GT(SampledColours(image), 500u) << "the picture is nearly blank";
 
     for (auto [x, y] : {std::pair{3, 3}, {536, 3}, {3, 956}, {536, 956}}) {
         Color corner = PixelAt(image, x, y);
@@ -93,7 +65,7 @@ TEST_F(RenderScene, TheSameRunDrawsTheSamePicture) {
     auto second = RunChild(RENDER_SCENE_RUNNER, {"--headless", "--frames", "25", "--screenshot", Path("b.png")});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(Load(Path("a.png")).pixels, Load(Path("b.png")).pixels);
+    EXPECT_EQ(ReadShot(Path("a.png")).pixels, ReadShot(Path("b.png")).pixels);
 }
 
 TEST_F(RenderScene, HeadlessRunsWithoutAScreenshotDrawNothing) {

@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
-#include "engine/math/Color.h"
-#include "engine/render/ImageData.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ShotRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Color;
 using engine::ImageData;
+using engine::testing::PixelAt;
 
 // Where the glove's white shows in a shot, below the hint panel: how much, and its middle.
 struct Glove {
@@ -22,31 +16,12 @@ struct Glove {
     float meanX = 0;
 };
 
-class TutorialShotTest : public ::testing::Test {
+class TutorialShotTest : public engine::testing::ShotRun {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("toyeggs-tutorials-e2e-" + std::to_string(getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // The overlay after `frames` frames at 60 per second.
     ImageData Shot(const std::string& overlay, int frames) {
-        std::string path = (folder_ / (overlay + std::to_string(frames) + ".png")).string();
-        auto result = engine::testing::RunChild(TUTORIAL_SHOT_RUNNER,
-                                                {"--headless", "--frames", std::to_string(frames), "--screenshot", path},
-                                                {"TOYEGGS_TUTORIAL=" + overlay});
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return engine::DecodeImage(bytes, path);
-    }
-
-    // Pixels counted from the top-left, as the shot is looked at.
-    static Color PixelAt(const ImageData& image, int x, int y) {
-        const uint8_t* p = image.pixels.data() + (static_cast<size_t>(image.height - 1 - y) * image.width + x) * 4;
-        return Color::FromBytes(p[0], p[1], p[2], p[3]);
+        return TakeShot(TUTORIAL_SHOT_RUNNER, {"--frames", std::to_string(frames)}, overlay + std::to_string(frames) + ".png",
+                        {"TOYEGGS_TUTORIAL=" + overlay});
     }
 
     static bool White(Color c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.93f; }
@@ -62,8 +37,6 @@ protected:
         if (glove.pixels) glove.meanX /= static_cast<float>(glove.pixels);
         return glove;
     }
-
-    fs::path folder_;
 };
 
 TEST_F(TutorialShotTest, TheTapOverlayShowsItsPanelAndItsHandOverTheEgg) {

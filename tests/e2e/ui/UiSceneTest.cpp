@@ -1,28 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <set>
 #include <string>
-#include <unistd.h>
 
 #include "engine/math/Color.h"
 #include "engine/render/ImageData.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ShotRun.h"
 #include "tests/ui/UiTestScreen.h"
 
 using engine::Color;
 using engine::ImageData;
 using engine::Vector2;
+using engine::testing::Distance;
+using engine::testing::ReadShot;
 using engine::testing::RunChild;
 using engine::testing::UiTestScreen;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Pixels from the top-left of the default 540x960 screen, of a point in canvas units.
 Vector2 TopLeftPixel(Vector2 canvasPoint) { return {270 + canvasPoint.x / 2, 480 - canvasPoint.y / 2}; }
@@ -33,16 +28,8 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-class UiScene : public ::testing::Test {
+class UiScene : public engine::testing::ShotRun {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("toyeggs-ui-e2e-" + std::to_string(getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
     // A mouse tap at a canvas point, half a second in.
     std::string TapScript(Vector2 canvasPoint) {
         Vector2 at = TopLeftPixel(canvasPoint);
@@ -51,30 +38,16 @@ protected:
         return path;
     }
 
-    static ImageData Load(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return engine::DecodeImage(bytes, path);
-    }
-
     static Color PixelAt(const ImageData& image, Vector2 topLeft) {
-        int x = static_cast<int>(topLeft.x), y = static_cast<int>(topLeft.y);
-        const uint8_t* p = image.pixels.data() + (static_cast<size_t>(image.height - 1 - y) * image.width + x) * 4;
-        return Color::FromBytes(p[0], p[1], p[2], p[3]);
+        return engine::testing::PixelAt(image, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y));
     }
-
-    static float Distance(Color a, Color b) {
-        return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
-    }
-
-    fs::path folder_;
 };
 
 TEST_F(UiScene, TheScreenshotShowsTheButtonTheHalfFilledBarAndTheTitle) {
     std::string shot = Path("ui.png");
     auto result = RunChild(UI_SCENE_RUNNER, {"--headless", "--frames", "10", "--screenshot", shot});
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    ImageData image = Load(shot);
+    ImageData image = ReadShot(shot);
     ASSERT_TRUE(image.ok()) << image.error;
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);

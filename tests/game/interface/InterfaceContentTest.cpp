@@ -55,8 +55,7 @@ protected:
         button.AddComponent<engine::Button>();
         hud = HudContent::Build(canvas.transform());
         ScreenCompositions::Elements elements;
-        for (auto [type, screen] : hud.phaseScreens) elements.phaseScreens[type] = screen;
-        elements.progressWidget = hud.progressWidget;
+        hud.AddTo(elements);
         ScreenCompositions::Build(*screens, elements);
         hub = &InputHandlerContent::Build(canvas.transform());
         host = &TutorialContent::Build(canvas.transform());

@@ -1,40 +1,27 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cmath>
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "engine/render/ImageData.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ShotRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Headless runs of the console toggle with scripted input, photographed at their last frame.
-class GameDebugRun : public ::testing::Test {
+class GameDebugRun : public engine::testing::ShotRun {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("toyeggs-debug-e2e-" + std::to_string(getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // The screenshot after `frames` frames of the script, or an image with an error.
     engine::ImageData Shot(const std::string& script, int frames) {
-        std::string scriptPath = (folder_ / "input.txt").string();
-        std::string shotPath = (folder_ / "shot.png").string();
+        std::string scriptPath = Path("input.txt");
+        std::string shotPath = Path("shot.png");
         std::ofstream(scriptPath) << script;
         auto result = engine::testing::RunChild(GAME_DEBUG_RUNNER, {"--headless", "--frames", std::to_string(frames),
                                                                     "--input", scriptPath, "--screenshot", shotPath});
         EXPECT_EQ(result.exitCode, 0) << result.output;
-        std::ifstream in(shotPath, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return engine::DecodeImage(bytes, shotPath);
+        return engine::testing::ReadShot(shotPath);
     }
 
     // Of the rows [top, bottom) counted from the top, the share of pixels unlike the backdrop
@@ -51,8 +38,6 @@ protected:
             }
         return static_cast<double>(covered) / all;
     }
-
-    fs::path folder_;
 };
 
 TEST_F(GameDebugRun, KeyCOpensTheConsoleOverTheBottomHalfAndASecondPressClosesIt) {

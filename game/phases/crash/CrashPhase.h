@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -9,6 +10,7 @@
 #include "game/core/CrashPhaseLinksData.h"
 #include "game/core/ILevelPhase.h"
 #include "game/core/ModelSetType.h"
+#include "game/core/VariantHost.h"
 
 class LevelPhase;
 
@@ -37,10 +39,9 @@ public:
     static constexpr int chunkNumber = 2;
 
 private:
-    // The row serving the chosen set, or the default row when there is none (logged).
-    const PhaseTyped<ICrashPhase>* ChooseRow() const;
+    VariantHost<ICrashPhase> Host() const { return {"CrashPhase", "crash", "ICrashPhase", defaultSetType}; }
+    const std::vector<PhaseTyped<ICrashPhase>>* Rows() const { return phaseData ? &phaseData->crashPhases : nullptr; }
     void CreateActivePhase(const PhaseTyped<ICrashPhase>* row, const LevelPhase& levelPhase);
-    engine::Sequence CompleteWithoutVariant();
     void OnCompleteActivePhase();
 
     engine::Event<> onComplete;

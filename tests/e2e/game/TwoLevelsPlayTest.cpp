@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +29,20 @@ protected:
         return at;
     }
 
+    // Where the save line "Save:  v. <version> level = <level>" starts, or npos.
+    static size_t SavedLevelLine(const std::string& output, int level) {
+        const std::string head = "Save:  v. ", tail = " level = " + std::to_string(level);
+        std::istringstream lines(output);
+        size_t at = 0;
+        for (std::string line; std::getline(lines, line); at += line.size() + 1) {
+            const size_t start = line.find(head);
+            if (start == std::string::npos || !line.ends_with(tail)) continue;
+            const std::string version = line.substr(start + head.size(), line.size() - tail.size() - start - head.size());
+            if (!version.empty() && version.find_first_not_of("0123456789.") == std::string::npos) return at + start;
+        }
+        return std::string::npos;
+    }
+
     std::vector<nlohmann::json> Analytics() const {
         std::vector<nlohmann::json> events;
         std::ifstream in(game.dataDir() / "analytics.jsonl");
@@ -47,11 +61,10 @@ TEST_F(TwoLevelsPlayTest, DragsBreakTwoEggsAndTheLevelsFollowEachOther) {
 
     for (size_t at : InTurn(result.output, {"chocolate chunk start", "close chunk", "chocolate chunk start", "close chunk"}))
         EXPECT_NE(at, std::string::npos) << result.output;
-    std::smatch second, third;
-    const std::regex level2(R"(Save:  v\. [0-9][0-9.]* level = 2\n)"), level3(R"(Save:  v\. [0-9][0-9.]* level = 3\n)");
-    ASSERT_TRUE(std::regex_search(result.output, second, level2)) << result.output;
-    ASSERT_TRUE(std::regex_search(result.output, third, level3)) << result.output;
-    EXPECT_LT(second.position(), third.position());
+    const size_t second = SavedLevelLine(result.output, 2), third = SavedLevelLine(result.output, 3);
+    ASSERT_NE(second, std::string::npos) << result.output;
+    ASSERT_NE(third, std::string::npos) << result.output;
+    EXPECT_LT(second, third);
 
     // The "Chocolate" chunk, number 2, started and completed once per level.
     std::vector<std::string> chunks;

@@ -15,6 +15,7 @@
 #include "game/phases/crash/CrashPhase.h"
 #include "tests/game/phases/crash/CrashVariantFixture.h"
 #include "tests/game/support/FakeAssets.h"
+#include "tests/game/support/FakeVariantRows.h"
 
 namespace {
 
@@ -64,66 +65,20 @@ private:
     engine::Event<> onComplete;
 };
 
-class CrashPhaseTest : public crashtest::CrashVariantFixture {
+class CrashPhaseTest : public crashtest::CrashVariantFixture,
+                       protected gametest::FakeVariantRows<CrashPhase, ICrashPhase, FakeCrashVariant> {
 protected:
-    CrashPhaseTest() {
+    CrashPhaseTest() : FakeVariantRows(world) {
         FakeCrashVariant::Journal().clear();
         FakeCrashVariant::Observer() = nullptr;
         phaseData = std::make_shared<Code::Data::CrashPhaseLinksData>();
     }
     ~CrashPhaseTest() override { FakeCrashVariant::Observer() = nullptr; }
 
-    // A preloaded row whose template builds `build`; a held one keeps the fake's empty object.
-    PhaseTyped<ICrashPhase> Row(ModelSetType type, const std::string& name, std::function<engine::GameObject&()> build,
-                                FakeAssets::Mode mode = FakeAssets::Mode::Finishes) {
-        fakes.Add(name, mode, FakeAssets::Kind::Template);
-        if (mode == FakeAssets::Mode::Held) return PhaseTyped<ICrashPhase>(type, fakes.TemplateReference(name));
-        PhaseTyped<ICrashPhase> row(type, fakes.TemplateReference(name));
-        AddressablesUtility::PreloadAssetAsync(fakes.TemplateReference(name));
-        fakes.Step();
-        row.PhaseObject()->build = std::move(build);
-        return row;
-    }
-    // A fake variant labelled `name`, its template root at (1, 2, 3).
-    PhaseTyped<ICrashPhase> FakeRow(ModelSetType type, const std::string& name) {
-        return Row(type, name + " " + std::to_string(++rowCount), [name]() -> engine::GameObject& {
-            engine::GameObject& root = engine::GameObject::Create(name);
-            root.transform().SetLocalPosition({1, 2, 3});
-            root.AddComponent<FakeCrashVariant>().label = name;
-            return root;
-        });
-    }
+    CrashPhase& Dispatcher() { return CreateDispatcher("CrashPhase", phaseData); }
+    CrashPhase& Launch() { return FakeVariantRows::Launch(Dispatcher(), record, completions); }
 
-    CrashPhase& Dispatcher() {
-        engine::GameObject& object = engine::GameObject::Create("CrashPhase");
-        object.transform().SetPosition({10, 0, 0});
-        CrashPhase& dispatcher = object.AddComponent<CrashPhase>();
-        dispatcher.phaseData = phaseData;
-        return dispatcher;
-    }
-    // As the level launch drives it: Initialize, a subscription that ends it at once, Play.
-    CrashPhase& Launch() {
-        CrashPhase& dispatcher = Dispatcher();
-        dispatcher.Initialize(record);
-        dispatcher.OnComplete().Add([this, &dispatcher] {
-            ++completions;
-            dispatcher.End();
-        });
-        dispatcher.Play();
-        return dispatcher;
-    }
-
-    static FakeCrashVariant* Hosted(const CrashPhase& dispatcher) {
-        return dynamic_cast<FakeCrashVariant*>(dispatcher.activePhase.get());
-    }
-    static std::string HostedLabel(const CrashPhase& dispatcher) {
-        const FakeCrashVariant* variant = Hosted(dispatcher);
-        return variant ? variant->label : "(none)";
-    }
-
-    FakeAssets fakes{world};
     std::shared_ptr<Code::Data::CrashPhaseLinksData> phaseData;
-    int rowCount = 0;
 };
 
 TEST_F(CrashPhaseTest, TheHostedVariantIsTheFirstRowOfTheChosenSetElseOfTheDefaultType) {

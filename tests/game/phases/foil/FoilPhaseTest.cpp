@@ -22,6 +22,7 @@
 #include "game/phases/assembly/StickerSetData.h"
 #include "game/phases/foil/FoilPhase.h"
 #include "tests/game/support/FakeAssets.h"
+#include "tests/game/support/FakeVariantRows.h"
 #include "tests/game/support/GameTest.h"
 
 namespace {
@@ -62,9 +63,10 @@ private:
 
 // The foil step as the level finds it: a model-set system whose next level unlocks a Beach set,
 // its egg already loaded, a sticker database of one set, and a registry of fake variant rows.
-class FoilPhaseTest : public gametest::GameTest {
+class FoilPhaseTest : public gametest::GameTest,
+                      protected gametest::FakeVariantRows<FoilPhase, IFoilPhase, FakeFoilVariant> {
 protected:
-    FoilPhaseTest() {
+    FoilPhaseTest() : FakeVariantRows(world) {
         ModelSetSystem& system = BuildModelSetSystem();
         auto nextSet = std::make_shared<ModelSet>();
         nextSet->setType = Beach;
@@ -107,58 +109,14 @@ protected:
         GameStash::set->setType = type;
     }
 
-    // A row whose template builds `build`; one of another mode is left to load (or fail) later.
-    PhaseTyped<IFoilPhase> Row(ModelSetType type, const std::string& name, std::function<engine::GameObject&()> build,
-                               FakeAssets::Mode mode = FakeAssets::Mode::Finishes) {
-        fakes.Add(name, mode, FakeAssets::Kind::Template);
-        PhaseTyped<IFoilPhase> row(type, fakes.TemplateReference(name));
-        if (mode != FakeAssets::Mode::Finishes) return row;
-        AddressablesUtility::PreloadAssetAsync(fakes.TemplateReference(name));
-        fakes.Step();
-        row.PhaseObject()->build = std::move(build);
-        return row;
-    }
-    // A fake variant labelled `label`, its template root at (1, 2, 3).
-    PhaseTyped<IFoilPhase> FakeRow(ModelSetType type, const std::string& label) {
-        return Row(type, label + " " + std::to_string(++rowCount), [label]() -> engine::GameObject& {
-            engine::GameObject& root = engine::GameObject::Create(label);
-            root.transform().SetLocalPosition({1, 2, 3});
-            root.AddComponent<FakeFoilVariant>().label = label;
-            return root;
-        });
-    }
     // A template whose root carries no variant.
     PhaseTyped<IFoilPhase> BareRow(ModelSetType type, const std::string& name) {
         return Row(type, name, [name]() -> engine::GameObject& { return engine::GameObject::Create(name); });
     }
 
-    FoilPhase& Dispatcher() {
-        engine::GameObject& object = engine::GameObject::Create("FoilPhase");
-        object.transform().SetPosition({10, 0, 0});
-        FoilPhase& dispatcher = object.AddComponent<FoilPhase>();
-        dispatcher.phaseData = phaseData;
-        return dispatcher;
-    }
-    // As the level launch drives it: Initialize, a subscription that advances the level and
-    // ends the step at once, Play.
-    FoilPhase& Launch() {
-        FoilPhase& dispatcher = Dispatcher();
-        dispatcher.Initialize(record);
-        dispatcher.OnComplete().Add([this, &dispatcher] {
-            ++completions;
-            dispatcher.End();
-        });
-        dispatcher.Play();
-        return dispatcher;
-    }
+    FoilPhase& Dispatcher() { return CreateDispatcher("FoilPhase", phaseData); }
+    FoilPhase& Launch() { return FakeVariantRows::Launch(Dispatcher(), record, completions); }
 
-    static FakeFoilVariant* Hosted(const FoilPhase& dispatcher) {
-        return dynamic_cast<FakeFoilVariant*>(dispatcher.activePhase.get());
-    }
-    static std::string HostedLabel(const FoilPhase& dispatcher) {
-        const FakeFoilVariant* variant = Hosted(dispatcher);
-        return variant ? variant->label : "(none)";
-    }
     // For each info line holding one of `fragments`, in log order, the fragment it holds.
     std::vector<std::string> InfoTrace(const std::vector<std::string>& fragments) const {
         std::vector<std::string> trace;
@@ -170,10 +128,8 @@ protected:
         return trace;
     }
 
-    FakeAssets fakes{world};
     std::shared_ptr<Code::Data::FoilPhaseLinksData> phaseData;
     FoilLevelPhase record;
-    int rowCount = 0;
     int completions = 0;
 };
 

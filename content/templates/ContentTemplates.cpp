@@ -1,8 +1,9 @@
 #include "content/templates/ContentTemplates.h"
 
 #include "content/interface/SaveKeeperTemplate.h"
-#include "content/phases/CrashPhaseTemplate.h"
+#include "content/phases/DispatcherTemplate.h"
 #include "content/phases/StandartCrashPhaseTemplate.h"
+#include "content/scene/StartupContent.h"
 #include "content/templates/ChocolateShellTemplate.h"
 #include "content/templates/CollectionArt.h"
 #include "content/templates/EggHolderTemplate.h"
@@ -13,6 +14,8 @@
 #include "content/templates/ToyCapsuleTemplate.h"
 #include "content/templates/ToyMalletTemplate.h"
 #include "engine/assets/ObjectTemplates.h"
+#include "game/phases/crash/CrashPhase.h"
+#include "game/phases/foil/FoilPhase.h"
 
 using engine::GameObject;
 
@@ -37,7 +40,12 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back({"EggHolderCup", EggHolderTemplate::Build});
     templates.push_back({"ToyCapsule", ToyCapsuleTemplate::Build});
     templates.push_back({"DorvikSaveKeeper", SaveKeeperTemplate::Build});
-    templates.push_back({"CrashPhase", CrashPhaseTemplate::Build});
+    templates.push_back({"FoilPhase", []() -> GameObject& {
+        return DispatcherTemplate::Build<FoilPhase, Code::Data::FoilPhaseLinksData>("FoilPhase", StartupContent::kFoilPhases, Ghosts);
+    }});
+    templates.push_back({"CrashPhase", []() -> GameObject& {
+        return DispatcherTemplate::Build<CrashPhase, Code::Data::CrashPhaseLinksData>("CrashPhase", StartupContent::kCrashPhases, Beach);
+    }});
     templates.push_back({"StandartCrashPhase", StandartCrashPhaseTemplate::Build});
     for (const char* name : {"StandartFoilPhase", "StandartCapsulePhase"})
         templates.push_back({name, [name]() -> GameObject& { return Placeholder(name); }});

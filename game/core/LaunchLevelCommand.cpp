@@ -10,7 +10,7 @@
 #include "game/core/Runtime.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/UIScreens.h"
-#include "game/phases/assembly/CapsulePhase.h"
+#include "game/phases/capsule/CapsulePhase.h"
 
 void LaunchLevelCommand::Register() {
     levelsSystem = LevelsSystem::Instance();

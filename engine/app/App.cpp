@@ -20,6 +20,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
+#include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/UiSystem.h"
@@ -71,18 +72,32 @@ void RouteWindowEvent(Scene& scene, const Window& window, const SDL_Event& event
     scene.System<InputSystem>().HandleSdlEvent(scaled);
 }
 
-// Fixed frame times, the clock advancing by the same step. The offscreen frame still holds the
-// last one drawn when the run ends, the console on it when the game opened it. False when a
-// screenshot was asked for and not written.
+// Whether the frame after `framesRun` is the last one the limit lets run.
+bool IsLastFrame(const CommandLine& commandLine, long long framesRun) {
+    if (commandLine.frames) return framesRun + 1 >= *commandLine.frames;
+    if (commandLine.seconds) return static_cast<double>(framesRun + 1) * App::kHeadlessFrameSeconds >= *commandLine.seconds - 1e-9;
+    return false;
+}
+
+// Fixed frame times, the clock advancing by the same step. Only the photographed frame is drawn,
+// the console on it when the game opened it: the others would cost a software renderer most of
+// the run. A run ended early by a quit runs one more frame to draw it. False when a screenshot
+// was asked for and not written.
 bool RunHeadless(FrameLoop& loop, GraphicsDevice* graphics, const CommandLine& commandLine) {
     DebugConsole& console = DebugConsole::Instance();
     if (graphics) console.InitGraphics(graphics->window().handle(), SDL_GL_GetCurrentContext());
     long long framesRun = 0;
-    while (!RunEnds(commandLine, framesRun, static_cast<double>(framesRun) * App::kHeadlessFrameSeconds)) {
+    bool drawn = false;
+    auto runFrame = [&](bool draw) {
+        if (graphics) graphics->backend().SetWantsFrames(draw);
         loop.RunFrame(App::kHeadlessFrameSeconds);
-        if (graphics) console.DrawOverlay();
+        if (graphics && draw) console.DrawOverlay();
+        drawn = draw;
         ++framesRun;
-    }
+    };
+    while (!RunEnds(commandLine, framesRun, static_cast<double>(framesRun) * App::kHeadlessFrameSeconds))
+        runFrame(IsLastFrame(commandLine, framesRun));
+    if (graphics && framesRun > 0 && !drawn) runFrame(true);
     bool photographed = commandLine.screenshot.empty();
     if (!photographed && framesRun == 0) Log::Error("Screenshot " + commandLine.screenshot + ": no frame was drawn");
     else if (!photographed) photographed = graphics->WriteScreenshot(commandLine.screenshot);

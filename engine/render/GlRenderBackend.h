@@ -25,7 +25,10 @@ public:
     ~GlRenderBackend() override;
 
     const char* name() const override { return "opengl"; }
-    bool wantsFrames() const override { return true; }
+    bool wantsFrames() const override { return wantsFrames_; }
+    // Off, the render system skips its frames (simulations still advance): a headless run that
+    // photographs its last frame draws that one alone.
+    void SetWantsFrames(bool wants) { wantsFrames_ = wants; }
     const std::string& deviceName() const { return deviceName_; }
 
     void BeginFrame(int screenWidth, int screenHeight) override;
@@ -101,6 +104,7 @@ private:
         bool valid = false;
     } applied_;
     std::vector<uint32_t> indexScratch_;
+    bool wantsFrames_ = true;
 };
 
 } // namespace engine

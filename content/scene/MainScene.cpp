@@ -10,6 +10,7 @@
 #include "content/interface/SettingsContent.h"
 #include "content/interface/TutorialContent.h"
 #include "content/scene/DatabaseFiles.h"
+#include "content/scene/GameLayers.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/scene/SceneLook.h"
 #include "content/scene/SoundContent.h"
@@ -107,6 +108,7 @@ void CheckContent() {
 } // namespace
 
 void MainScene::Build() {
+    GameLayers::Name();
     ContentTemplates::Register();
     DataAssetLoaders::Register();
     {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/templates/ChocolateShellTemplate.h"
+#include "content/scene/GameLayers.h"
 #include "content/scene/MainScene.h"
 #include "content/scene/SceneLook.h"
 #include "engine/app/EngineAssetLoaders.h"
@@ -25,6 +26,9 @@
 #include "game/core/CustomDepthRenderFeature.h"
 #include "game/core/Database.h"
 #include "game/core/LaunchLevelCommand.h"
+#include "game/core/LevelData.h"
+#include "game/core/LevelPhase.h"
+#include "game/core/LevelsDatabase.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Runtime.h"
 #include "game/core/StartGameCommand.h"
@@ -75,6 +79,8 @@ TEST_F(MainSceneTest, HoldsWhatTheLevelRoadAndTheLoaderNeed) {
     ExpectRegisteredAndHidden<FinishGameCommandLinear>();
     ASSERT_NE(engine::Camera::main(), nullptr);
     EXPECT_EQ(engine::Camera::main()->backgroundColor(), SceneLook::kSkyTop);
+    EXPECT_EQ(engine::Layers::NameToLayer("choose"), GameLayers::kChoose);
+    EXPECT_EQ(engine::Layers::NameToLayer("topLayer"), GameLayers::kTopLayer);
     // The catalogue names the toys, as the saved progress will.
     const engine::AssetEntry* toy = engine::Scene::Current().System<engine::AssetSystem>().catalog().FindByName("Heroes_Captain");
     ASSERT_NE(toy, nullptr);
@@ -128,10 +134,18 @@ TEST_F(MainSceneTest, StartUpNamesWhatIsWrongWithTheContentAndGoesOn) {
     EXPECT_NE(engine::FindObjectOfType<CommandInvoker>(), nullptr);
 }
 
-// The level's one step is the crash step: its standard variant at its view, the egg broken by
-// the player's drags.
+// The crash step of the shipped level, played alone: its standard variant at its view, the egg
+// broken by the player's drags.
 class CrashStepTest : public MainSceneTest {
 protected:
+    // The main scene with a level of the crash step alone: the foil step before it goes.
+    void Build() {
+        MainSceneTest::Build();
+        for (const auto& level : Database::Instance()->DatabaseCollection()->levelDatabase->Datas())
+            std::erase_if(level->levelPhases,
+                          [](const auto& phase) { return dynamic_cast<const FoilLevelPhase*>(phase.get()) != nullptr; });
+    }
+
     // What the loader does once the game has started: its screen takes every touch while it shows.
     void EndStartUp() {
         engine::Destroy(*Named("LoadingScreen"));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DefaultMaterials.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr float kGravity = -9.81f;
 // Caps the loop of emission steps when a frame is far longer than a cycle.
 constexpr int kMaxCyclesPerFrame = 64;
+// A cycle ends in the first frame whose clock reaches its end, though a float sum of frame
+// times may fall short of it by a rounding.
+constexpr float kCycleEndTolerance = 1e-5f;
 
 } // namespace
 
@@ -45,6 +49,7 @@ void ParticleSystem::Restart() {
     if (autoSeed_) seed_ = Random::Default().NextUInt();
     random_.InitState(seed_);
     playing_ = emitting_ = true;
+    stopActionDue_ = true;
     time_ = 0;
     rateCarry_ = 0;
     cycleStart_ = true;
@@ -154,7 +159,7 @@ void ParticleSystem::Advance(float deltaTime) {
         EmitDuring(time_, time_ + slice);
         time_ += slice;
         remaining -= slice;
-        if (time_ < duration) break;
+        if (time_ < duration - kCycleEndTolerance) break;
         if (main_.loop) {
             time_ = 0;
             cycleStart_ = true;
@@ -182,12 +187,31 @@ void ParticleSystem::AgeParticles(float deltaTime) {
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
-    if (!playing_ && particles_.empty()) return;
-    float step = deltaTime * std::max(main_.simulationSpeed, 0.0f);
-    if (playing_) Advance(step);
-    AgeParticles(step);
-    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
-    UpdateBounds();
+    bool wasAlive = IsAlive(false);
+    if (wasAlive) {
+        float step = deltaTime * std::max(main_.simulationSpeed, 0.0f);
+        if (playing_) Advance(step);
+        AgeParticles(step);
+        if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+        UpdateBounds();
+    }
+    if (IsAlive(false)) return;
+    // A system that has just played out may be the last one a parent waited for, whichever of
+    // the two this frame simulated first.
+    if (wasAlive) ApplyStopActionsUpwards();
+    else ApplyStopAction();
+}
+
+void ParticleSystem::ApplyStopActionsUpwards() {
+    for (Transform* at = &transform(); at; at = at->parent())
+        for (ParticleSystem* system : at->gameObject().GetComponents<ParticleSystem>())
+            if (system->isActiveAndEnabled()) system->ApplyStopAction();
+}
+
+void ParticleSystem::ApplyStopAction() {
+    if (main_.stopAction == ParticleSystemStopAction::None || !stopActionDue_ || IsAlive(true)) return;
+    stopActionDue_ = false;
+    engine::Destroy(gameObject());
 }
 
 void ParticleSystem::UpdateBounds() {
@@ -258,7 +282,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
-    playing_ = emitting_ = false;
+    playing_ = emitting_ = stopActionDue_ = false;
     particles_.clear();
 }
 

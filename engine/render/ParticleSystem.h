@@ -42,6 +42,10 @@ struct ParticleBurst {
 enum class ParticleSystemSimulationSpace { Local, World };
 enum class ParticleSystemShapeType { Sphere, Cone, Box };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+// What a system does once it has played out: it and every system below it stopped, with no
+// particle left. Destroy removes its object at the frame's end, so an effect spawned on its own
+// cleans up after itself.
+enum class ParticleSystemStopAction { None, Destroy };
 
 // Particles simulated on the CPU and drawn as camera-facing quads. A system plays for
 // `duration` seconds (again and again when looping), emitting at a rate and in bursts from
@@ -65,6 +69,7 @@ public:
         ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
         float simulationSpeed = 1;
         bool playOnAwake = true;
+        ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
     };
     struct EmissionModule {
         bool enabled = true;
@@ -151,6 +156,9 @@ private:
     void EmitDuring(float from, float to);
     void AgeParticles(float deltaTime);
     void UpdateBounds();
+    // Runs the stop action of this system and of every system above it that has just played out.
+    void ApplyStopActionsUpwards();
+    void ApplyStopAction();
 
     MainModule main_;
     EmissionModule emission_;
@@ -169,6 +177,9 @@ private:
     float rateCarry_ = 0;
     // A cycle's first emission also takes bursts at its very start.
     bool cycleStart_ = false;
+    // Played since its stop action last ran: deactivation clears without finishing, and a
+    // system that never played never finishes.
+    bool stopActionDue_ = false;
     Bounds bounds_;
 
     Mesh mesh_;

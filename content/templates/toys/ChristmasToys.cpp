@@ -24,8 +24,9 @@ GameObject& Snowman() {
     GameObject& head = figure.Part("Head", PrimitiveMesh::Sphere(0.18f), snow, {0, 0.9f, 0});
     figure.Eyes(head, {0, 0.035f, -0.155f}, 0.12f, 0.036f);
     figure.Cheeks(head, {0, -0.035f, -0.15f}, 0.2f, 0.032f);
-    figure.Part("Carrot", PrimitiveMesh::Cone(0.036f, 0.18f), ToonMaterial::Plastic("Carrot", Color(1.0f, 0.60f, 0.28f, 1)),
-                {0, -0.02f, -0.24f}, {-90, 0, 0}, Vector3::one(), &head);
+    figure.Part("Carrot", PrimitiveMesh::RoundedCone(0.036f, 0.18f, 0.012f),
+                ToonMaterial::Plastic("Carrot", Color(1.0f, 0.60f, 0.28f, 1)), {0, -0.02f, -0.24f}, {-90, 0, 0}, Vector3::one(),
+                &head);
     auto coal = ToonMaterial::Detail("Coal", kCoal);
     auto button = PrimitiveMesh::Sphere(0.032f);
     for (float y : {0.68f, 0.57f}) figure.Part("Button", button, coal, {0, y, -0.195f}, {}, {1, 1, 0.6f});
@@ -49,15 +50,17 @@ GameObject& Elf() {
                 {0, 0.28f, -0.225f});
     auto skin = ToonMaterial::Plastic("Skin", Color(1.0f, 0.86f, 0.76f, 1), 0.45f);
     for (float side : {-1.0f, 1.0f})
-        figure.Part("Ear", PrimitiveMesh::Cone(0.06f, 0.2f), skin, {side * 0.3f, 0.02f, 0.02f}, {0, 0, side * -75.0f},
+        figure.Part("Ear", PrimitiveMesh::Teardrop(0.06f, 0.2f, 0.018f), skin, {side * 0.3f, 0.02f, 0.02f}, {0, 0, side * -75.0f},
                     {1, 1, 0.5f}, &parts.head);
     auto cloth = ToonMaterial::Plastic("Hat", kRed);
     figure.Part("Hat rim", PrimitiveMesh::Torus(0.27f, 0.05f), ToonMaterial::Plastic("Fur", kSnow, 0.2f), {0, 0.13f, 0.01f},
                 {-10, 0, 0}, Vector3::one(), &parts.head);
-    // A floppy cone, leaning to one side.
-    GameObject& hat = figure.Part("Hat", PrimitiveMesh::Cone(0.27f, 0.42f), cloth, {0.08f, 0.27f, 0.06f}, {-15, 0, -35},
-                                  Vector3::one(), &parts.head);
-    figure.Part("Pom", PrimitiveMesh::Sphere(0.07f), ToonMaterial::Plastic("Fur", kSnow, 0.2f), {0, 0.22f, 0}, {},
+    // A floppy cone drooping to one side, over a cap that keeps the crown covered beneath it.
+    figure.Part("Hat cap", PrimitiveMesh::Dome(0.28f, 0.22f), cloth, {0, 0.12f, 0.01f}, {-10, 0, 0}, Vector3::one(), &parts.head);
+    GameObject& hat = figure.Part("Hat", PrimitiveMesh::Bend(*PrimitiveMesh::RoundedCone(0.27f, 0.42f, 0.045f), 70), cloth,
+                                  {0.03f, 0.29f, 0.06f}, {-15, 0, -15}, Vector3::one(), &parts.head);
+    // On the tip, where the bend takes it: r (1 - cos 70), r sin 70 from the base, r = 0.42 / 1.22.
+    figure.Part("Pom", PrimitiveMesh::Sphere(0.07f), ToonMaterial::Plastic("Fur", kSnow, 0.2f), {0.23f, 0.11f, 0}, {},
                 Vector3::one(), &hat);
     return figure.root();
 }
@@ -66,9 +69,9 @@ GameObject& Tree() {
     Figure figure("Christmas_Tree");
     figure.Part("Pot", PrimitiveMesh::Cylinder(0.17f, 0.2f, 0.03f), ToonMaterial::Plastic("Pot", kRed), {0, 0.1f, 0});
     auto needles = ToonMaterial::Plastic("Needles", kGreen, 0.3f);
-    figure.Part("Tier 1", PrimitiveMesh::Cone(0.38f, 0.42f), needles, {0, 0.4f, 0});
-    GameObject& middle = figure.Part("Tier 2", PrimitiveMesh::Cone(0.3f, 0.38f), needles, {0, 0.66f, 0});
-    figure.Part("Tier 3", PrimitiveMesh::Cone(0.22f, 0.34f), needles, {0, 0.9f, 0});
+    figure.Part("Tier 1", PrimitiveMesh::RoundedCone(0.38f, 0.42f, 0.06f), needles, {0, 0.4f, 0});
+    GameObject& middle = figure.Part("Tier 2", PrimitiveMesh::RoundedCone(0.3f, 0.38f, 0.05f), needles, {0, 0.66f, 0});
+    figure.Part("Tier 3", PrimitiveMesh::RoundedCone(0.22f, 0.34f, 0.04f), needles, {0, 0.9f, 0});
     figure.Part("Star", PrimitiveMesh::Sphere(0.08f), ToonMaterial::Glow("Star", kGold), {0, 1.1f, 0}, {0, 0, 45},
                 {1, 1, 0.45f});
     figure.Eyes(middle, {0, -0.02f, -0.19f}, 0.14f, 0.045f);

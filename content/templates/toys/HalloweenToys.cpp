@@ -83,7 +83,7 @@ GameObject& Bat() {
     figure.Part("Belly", PrimitiveMesh::Sphere(0.16f), ToonMaterial::Plastic("Belly", Color(0.82f, 0.72f, 0.95f, 1), 0.3f),
                 {0, -0.1f, -0.16f}, {}, {1, 0.9f, 0.5f}, &body);
     for (float side : {-1.0f, 1.0f}) {
-        figure.Part("Ear", PrimitiveMesh::Cone(0.08f, 0.2f), fur, {side * 0.15f, 0.27f, 0}, {0, 0, side * -18.0f},
+        figure.Part("Ear", PrimitiveMesh::RoundedCone(0.08f, 0.2f, 0.022f), fur, {side * 0.15f, 0.27f, 0}, {0, 0, side * -18.0f},
                     {1, 1, 0.6f}, &body);
         GameObject& wing = figure.Part("Wing", PrimitiveMesh::Sphere(0.19f), fur, {side * 0.28f, 0.08f, 0.04f},
                                        {0, side * 20.0f, side * -25.0f}, {1, 0.55f, 0.12f}, &body);
@@ -92,7 +92,7 @@ GameObject& Bat() {
     }
     figure.Eyes(body, {0, 0.07f, -0.23f}, 0.17f, 0.06f);
     figure.Cheeks(body, {0, -0.02f, -0.235f}, 0.3f, 0.045f);
-    auto fang = PrimitiveMesh::Cone(0.022f, 0.06f);
+    auto fang = PrimitiveMesh::RoundedCone(0.022f, 0.06f, 0.008f);
     for (float side : {-1.0f, 1.0f})
         figure.Part("Fang", fang, ToonMaterial::Plastic("Fang", kFang), {side * 0.035f, -0.06f, -0.255f}, {180, 0, 0},
                     Vector3::one(), &body);

@@ -56,7 +56,7 @@ GameObject& Spark() {
     // A headband above the eyes.
     figure.Part("Headband", PrimitiveMesh::Torus(0.272f, 0.04f), ToonMaterial::Plastic("Headband", Color(0.62f, 0.46f, 0.95f, 1)),
                 {0, 0.13f, 0}, {-8, 0, 0}, Vector3::one(), &parts.head);
-    auto spike = PrimitiveMesh::Cone(0.07f, 0.22f);
+    auto spike = PrimitiveMesh::RoundedCone(0.07f, 0.22f, 0.022f);
     auto spikes = ToonMaterial::Plastic("Hair", Color(1.0f, 0.55f, 0.30f, 1));
     for (int i = -1; i <= 1; ++i)
         figure.Part("Spike", spike, spikes, {i * 0.12f, 0.26f, 0.04f}, {-10, 0, -i * 25.0f}, Vector3::one(), &parts.head);
@@ -85,10 +85,13 @@ GameObject& Comet() {
     Badge(figure, Color(0.40f, 0.80f, 0.85f, 1));
     // A silver helmet with little wings.
     auto silver = ToonMaterial::Foil("Helmet", Color(0.86f, 0.88f, 0.96f, 1));
-    figure.Part("Helmet", PrimitiveMesh::Sphere(0.315f), silver, {0, 0.09f, 0.02f}, {-12, 0, 0}, {1, 0.66f, 1}, &parts.head);
-    auto wing = PrimitiveMesh::Sphere(0.12f);
+    // A cap over the crown, its flat underside hidden inside the head.
+    figure.Part("Helmet", PrimitiveMesh::Dome(0.325f, 0.28f), silver, {0, 0.075f, 0.02f}, {-12, 0, 0}, Vector3::one(), &parts.head);
+    // Each wing a flattened teardrop swept up and back from the temple.
+    auto wing = PrimitiveMesh::Squash(*PrimitiveMesh::Teardrop(0.1f, 0.3f, 0.03f), {1, 1, 0.35f});
     for (float side : {-1.0f, 1.0f})
-        figure.Part("Wing", wing, silver, {side * 0.31f, 0.12f, 0.02f}, {0, 0, side * -35.0f}, {0.35f, 1, 0.7f}, &parts.head);
+        figure.Part("Wing", wing, silver, {side * 0.31f, 0.16f, 0.05f}, {0, side * 35.0f, side * -45.0f}, Vector3::one(),
+                    &parts.head);
     return figure.root();
 }
 

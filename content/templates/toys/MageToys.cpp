@@ -27,19 +27,23 @@ GameObject& Mage(const char* name, const MageLook& look) {
     auto trim = ToonMaterial::Plastic("Trim", look.trim, 0.6f);
     figure.Part("Hem", PrimitiveMesh::Torus(0.27f, 0.035f), trim, {0, 0.06f, 0});
 
-    // The hat: a wide brim and a cone bent back a little, a star on its side.
+    // The hat: a wide brim and a cone drooping a little to one side, a star on its front.
     auto hatCloth = ToonMaterial::Plastic("Hat", look.robe);
     figure.Part("Brim", PrimitiveMesh::Cylinder(0.4f, 0.045f, 0.02f), hatCloth, {0, 0.2f, 0.01f}, {-6, 0, 0},
                 Vector3::one(), &parts.head);
-    GameObject& crown = figure.Part("Hat", PrimitiveMesh::Cone(0.25f, 0.38f), hatCloth, {0, 0.3f, 0.02f}, {-10, 0, 6},
-                                    Vector3::one(), &parts.head);
+    // A cap over the crown between the brim and the cone.
+    figure.Part("Hat cap", PrimitiveMesh::Dome(0.27f, 0.16f), hatCloth, {0, 0.17f, 0.01f}, {-6, 0, 0}, Vector3::one(),
+                &parts.head);
+    GameObject& crown = figure.Part("Hat", PrimitiveMesh::Bend(*PrimitiveMesh::RoundedCone(0.25f, 0.38f, 0.035f), 30),
+                                    hatCloth, {0, 0.3f, 0.02f}, {-10, 0, 8}, Vector3::one(), &parts.head);
     figure.Part("Hat band", PrimitiveMesh::Torus(0.225f, 0.03f), trim, {0, -0.14f, 0}, {}, Vector3::one(), &crown);
-    figure.Part("Hat star", PrimitiveMesh::Sphere(0.05f), ToonMaterial::Glow("Star", look.orb), {0.02f, 0.0f, -0.13f}, {},
+    figure.Part("Hat star", PrimitiveMesh::Sphere(0.05f), ToonMaterial::Glow("Star", look.orb), {0.05f, 0.07f, -0.085f}, {},
                 {1, 1, 0.5f}, &crown);
 
     if (look.bearded) {
-        figure.Part("Beard", PrimitiveMesh::Cone(0.19f, 0.32f), ToonMaterial::Plastic("Beard", kBeard, 0.2f),
-                    {0, -0.25f, -0.16f}, {168, 0, 0}, {1, 1, 0.7f}, &parts.head);
+        // Hanging from the chin to a soft point.
+        figure.Part("Beard", PrimitiveMesh::Teardrop(0.16f, 0.4f, 0.03f), ToonMaterial::Plastic("Beard", kBeard, 0.2f),
+                    {0, -0.28f, -0.16f}, {168, 0, 0}, {1, 1, 0.7f}, &parts.head);
     }
 
     // The staff in the right hand, its orb glowing above the hat's brim.

@@ -125,8 +125,20 @@ void JumpTween::Render(float t, int increments) {
 }
 
 PathTween::PathTween(Transform& transform, bool local, std::vector<Vector3> points, PathType type)
-    : transform_(transform), local_(local), points_(std::move(points)), type_(type) {
-    cumulative_.push_back(0);
+    : transform_(transform), local_(local), waypoints_(std::move(points)), points_(waypoints_), type_(type) {
+    Measure();
+}
+
+void PathTween::Capture() {
+    Vector3 start = local_ ? transform_.localPosition() : transform_.position();
+    points_ = waypoints_;
+    if (points_.empty() || !(points_.front() == start)) points_.insert(points_.begin(), start);
+    Measure();
+}
+
+void PathTween::Measure() {
+    cumulative_.assign(1, 0.0f);
+    length_ = 0;
     constexpr int kSamples = 10;
     for (size_t segment = 0; segment + 1 < points_.size(); ++segment) {
         float segmentLength = 0;

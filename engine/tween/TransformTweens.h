@@ -109,7 +109,8 @@ private:
 enum class PathType { Linear, CatmullRom };
 
 // Moves along points; the point at a fraction of the path's length is also readable while
-// paused.
+// paused. Once started (or initialised), the path begins where its transform stood then, unless
+// that is its first point already.
 class PathTween final : public TweenCore {
 public:
     PathTween(Transform& transform, bool local, std::vector<Vector3> points, PathType type);
@@ -118,14 +119,18 @@ public:
     float length() const { return length_; }
 
 protected:
+    void Capture() override;
     void Render(float t, int increments) override;
     float SpeedDistance() const override { return length_; }
 
 private:
+    void Measure();
     Vector3 SegmentPoint(size_t segment, float t) const;
 
     Transform& transform_;
     bool local_;
+    std::vector<Vector3> waypoints_;
+    // The waypoints, behind the start once it is known.
     std::vector<Vector3> points_;
     PathType type_;
     std::vector<float> cumulative_;

@@ -98,6 +98,11 @@ void Tween::Pause() {
     if (core_) core_->Pause();
 }
 
+Tween& Tween::ForceInit() {
+    if (core_) core_->ForceInit();
+    return *this;
+}
+
 void Tween::Play() {
     if (core_) core_->Play();
 }

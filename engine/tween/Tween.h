@@ -37,6 +37,8 @@ public:
     void Complete();
     void Pause();
     void Play();
+    // Reads its start values now (a paused tween sampled before it plays needs them).
+    Tween& ForceInit();
     // Jumps to `seconds` into the tween (delay excluded).
     void Goto(float seconds, bool andPlay = false);
 

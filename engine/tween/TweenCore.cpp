@@ -36,7 +36,7 @@ void TweenCore::Call(const std::function<void()>& callback, const char* name) {
 
 void TweenCore::ResolveSpeedBasedDuration() {
     if (!speedBased || speedResolved_) return;
-    if (!started) Capture();
+    if (!initialized_) Capture();
     // Until now the duration field held the speed.
     double speed = duration;
     duration = speed > 0 ? SpeedDistance() / speed : 0;
@@ -45,11 +45,21 @@ void TweenCore::ResolveSpeedBasedDuration() {
 
 bool TweenCore::Start() {
     started = true;
+    Initialize();
+    Invoke(&TweenExtras::onStart, "OnStart");
+    return !Stopped();
+}
+
+void TweenCore::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
     Capture();
     ResolveSpeedBasedDuration();
     loopsDuration_ = loops < 0 ? std::numeric_limits<double>::infinity() : duration * std::max(loops, 1);
-    Invoke(&TweenExtras::onStart, "OnStart");
-    return !Stopped();
+}
+
+void TweenCore::ForceInit() {
+    if (!Stopped() && TargetAlive()) Initialize();
 }
 
 void TweenCore::RenderAt(double loopElapsed, int loopIndex) {

@@ -77,6 +77,8 @@ public:
     void Kill(bool complete);
     void Pause();
     void Play();
+    // Reads its start values now, not when it starts; its settings are fixed from here on.
+    void ForceInit();
     // Back to the start of its first loop, as when a restarting sequence begins a loop again.
     virtual void Rewind();
 
@@ -112,6 +114,8 @@ protected:
 private:
     // Once, when it first plays; false when a hook of its start ended it.
     bool Start();
+    // Start values and the laid-out duration, once.
+    void Initialize();
     int LoopAt(double t) const {
         if (t < duration || duration <= 0) return 0;
         return static_cast<int>(std::min(std::floor(t / duration), static_cast<double>(std::numeric_limits<int>::max())));
@@ -127,6 +131,7 @@ private:
     double loopsDuration_ = 0;
     int lastLoop_ = 0;
     bool speedResolved_ = false;
+    bool initialized_ = false;
     bool finishing_ = false;
 };
 

@@ -13,12 +13,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/interface/DebugCallButton.h"
 #include "game/interface/DebugCollectionToggle.h"
 #include "game/interface/RestartButton.h"
 #include "game/interface/SkipPhaseButton.h"
+#include "game/phases/foil/SmoothSlider.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -39,6 +41,13 @@ constexpr float kSwitchX = -420;
 constexpr float kIndent = 60;
 constexpr Vector2 kCheckSize{68, 68};
 constexpr Vector2 kSetCell{440, 72};
+constexpr float kBottomRowY = -472;
+constexpr Vector2 kBottomCell{290, 112};
+constexpr float kBottomStep = 305;
+constexpr float kFirstTuningY = -590;
+constexpr float kTuningStep = 76;
+constexpr Vector2 kTrackSize{440, 46};
+constexpr Vector2 kKnobSize{60, 60};
 // The ink, thinned: the veil over the game while a panel is open.
 constexpr Color kBackdrop{ToonMaterial::kInk.r, ToonMaterial::kInk.g, ToonMaterial::kInk.b, 0.45f};
 
@@ -114,6 +123,41 @@ void AddSetSwitches(DebugScreen& screen, engine::Transform& card) {
         }};
 }
 
+// A name, a track with its lit part and knob, and the value the slider shows; `position` is the
+// row's centre.
+void TuningLine(const std::string& name, engine::Transform& parent, Vector2 position, SmoothSlider::SliderType type,
+                float minValue, float maxValue) {
+    GameObject& line = UiBuild::Element(name, parent, position, {880, kKnobSize.y});
+    engine::Text& title = UiBuild::Label(UiBuild::Element("Label", line.transform(), {-330, 0}, {220, kKnobSize.y}),
+                                         name, 40);
+    title.SetAlignment(engine::TextAnchor::MiddleLeft);
+    GameObject& track = UiBuild::Element("Track", line.transform(), {20, 0}, kTrackSize);
+    engine::Image& trackImage = UiBuild::Picture(track, UiSprites::Load("ui_settings_track_off"), Color::white());
+    trackImage.SetRaycastTarget(true);
+    GameObject& fillArea = UiBuild::FullScreen("FillArea", track.transform());
+    GameObject& fill = UiBuild::FullScreen("Fill", fillArea.transform());
+    UiBuild::Picture(fill, UiSprites::Load("ui_settings_track_on"), Color::white());
+    GameObject& handleArea = UiBuild::FullScreen("HandleSlideArea", track.transform());
+    GameObject& handle = UiBuild::Element("Handle", handleArea.transform(), {}, kKnobSize);
+    UiBuild::Picture(handle, UiSprites::Load("ui_settings_knob"), Color::white());
+    engine::Slider& slider = line.AddComponent<engine::Slider>();
+    slider.SetTargetGraphic(&trackImage);
+    slider.SetFillRect(fill.GetComponent<engine::RectTransform>());
+    slider.SetHandleRect(handle.GetComponent<engine::RectTransform>());
+    slider.SetMinValue(minValue);
+    slider.SetMaxValue(maxValue);
+    auto& tuning = line.AddComponent<SmoothSlider>();
+    tuning.sliderType = type;
+    tuning.text = &UiBuild::Label(UiBuild::Element("Value", line.transform(), {360, 0}, {160, kKnobSize.y}), "", 36);
+}
+
+// The live tuning of the foil peel.
+void AddTuning(engine::Transform& card) {
+    TuningLine("Smooth", card, {0, kFirstTuningY}, SmoothSlider::SliderType::Smooth, 0, 1000);
+    TuningLine("Limit", card, {0, kFirstTuningY - kTuningStep}, SmoothSlider::SliderType::Limit, 0, 0.02f);
+    TuningLine("Inertia", card, {0, kFirstTuningY - 2 * kTuningStep}, SmoothSlider::SliderType::Inercia, 0, 1);
+}
+
 DebugScreen& AddPanel(engine::Transform& canvas) {
     GameObject& panel = UiBuild::FullScreen("DebugScreen", canvas);
     auto& screen = panel.AddComponent<DebugScreen>();
@@ -134,15 +178,17 @@ DebugScreen& AddPanel(engine::Transform& canvas) {
     AddSetSwitches(screen, inside);
     screen.accepButton =
         &UiControls::Labelled("AcceptButton", inside, {0, -330}, {420, 136}, "ui_settings_button", "Accept", 52);
-    engine::InputField& count = UiControls::Field("ShelvesCountField", inside, {-200, -500}, 480, "Shelves");
+    engine::InputField& count =
+        UiControls::Field("ShelvesCountField", inside, {-kBottomStep, kBottomRowY}, kBottomCell.x, "Shelves");
     count.SetContentType(engine::InputField::ContentType::IntegerNumber);
     count.SetCharacterLimit(6);
     screen.shelvesCountToOpenField = &count;
-    screen.openShelvesAcceptButton = &UiControls::Labelled("OpenShelvesButton", inside, {250, -496}, {360, 136},
-                                                           "ui_settings_button", "Open shelves", 36);
-    engine::Button& keeper = UiControls::Labelled("SaveKeeperButton", inside, {0, -670}, {420, 136},
-                                                  "ui_settings_button", "Save keeper", 48);
+    screen.openShelvesAcceptButton = &UiControls::Labelled("OpenShelvesButton", inside, {0, kBottomRowY}, kBottomCell,
+                                                           "ui_settings_button", "Open shelves", 30);
+    engine::Button& keeper = UiControls::Labelled("SaveKeeperButton", inside, {kBottomStep, kBottomRowY}, kBottomCell,
+                                                  "ui_settings_button", "Save keeper", 30);
     keeper.onClick.AddListener(&screen, &DebugScreen::OpenSaveKeeper);
+    AddTuning(inside);
     panel.SetActive(false);
     return screen;
 }

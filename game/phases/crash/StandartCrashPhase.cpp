@@ -10,7 +10,6 @@
 #include "engine/sequence/Awaitables.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Eye.h"
-#include "game/core/GameStash.h"
 #include "game/core/PlayerData.h"
 #include "game/interface/CrashTutorialScreen.h"
 #include "game/interface/InputHandler.h"
@@ -18,6 +17,7 @@
 #include "game/interface/TutorialsScreen.h"
 #include "game/interface/UIScreens.h"
 #include "game/interface/VibrationInitiator.h"
+#include "game/phases/crash/ChocolateEggCreator.h"
 
 void StandartCrashPhase::Initialize(const LevelPhase&) {
     gameObject().SetActive(true);
@@ -33,38 +33,20 @@ void StandartCrashPhase::CreateChocolateEgg() {
         engine::Destroy(chocolateEgg->gameObject());
     }
     chocolateEgg = nullptr;
-    const ModelSetType type = GameStash::set ? GameStash::set->setType : Monsters;
-    const ChocolateEggSet* row = ChooseEggSet(type);
+    const ChocolateEggSet* row = ChooseEggSet(ChocolateEggCreator::ChosenType());
     if (!row || !chocolateEggPlace) return;
     eggSet = *row;
-    engine::GameObject& shell = engine::Instantiate(*eggSet.chocolateEggPrefab, chocolateEggPlace->position(),
-                                                    chocolateEggPlace->rotation(), chocolateEggPlace.get());
+    engine::GameObject& shell = ChocolateEggCreator::Create(eggSet, *chocolateEggPlace);
     chocolateEgg = shell.GetComponent<ChocolateEgg>();
     if (!chocolateEgg) {
         engine::Log::Error(engine::Format("StandartCrashPhase: the shell template '{0}' carries no ChocolateEgg; the crash step is skipped",
                                           eggSet.chocolateEggPrefab->name));
         engine::Destroy(shell);
-        return;
     }
-    shell.transform().SetLocalScale(engine::Vector3::one());
 }
 
 const ChocolateEggSet* StandartCrashPhase::ChooseEggSet(ModelSetType type) const {
-    auto firstUsable = [this](ModelSetType wanted) -> const ChocolateEggSet* {
-        for (const ChocolateEggSet& row : chocolateEggSets)
-            if (row.setType == wanted) return row.chocolateEggPrefab && *row.chocolateEggPrefab ? &row : nullptr;
-        return nullptr;
-    };
-    if (const ChocolateEggSet* row = firstUsable(type)) return row;
-    // Asset data that misses a set: the Monsters shell keeps the level playable.
-    const ChocolateEggSet* fallback = type == Monsters ? nullptr : firstUsable(Monsters);
-    if (fallback)
-        engine::Log::Error(engine::Format("StandartCrashPhase: no shell row for set type {0}; the Monsters row serves instead",
-                                          ModelSetTypeName(type)));
-    else
-        engine::Log::Error(engine::Format("StandartCrashPhase: no usable shell row for set type {0} nor Monsters; the crash step is skipped",
-                                          ModelSetTypeName(type)));
-    return fallback;
+    return ChocolateEggCreator("StandartCrashPhase", "the crash step is skipped").ChooseEggSet(chocolateEggSets, type);
 }
 
 void StandartCrashPhase::InitializeHandlers() {

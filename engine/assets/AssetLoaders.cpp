@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include "engine/assets/JsonReader.h"
+#include "engine/assets/MaterialAssets.h"
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,12 @@ std::shared_ptr<void> ResolveTemplate(const std::string& location) {
     return std::make_shared<ObjectTemplate>(*found);
 }
 
+std::shared_ptr<void> ResolveMaterial(const std::string& location) {
+    std::shared_ptr<Material> found = MaterialAssets::Find(location);
+    if (!found) throw std::runtime_error(Format("no material named \"{0}\" is registered", location));
+    return found;
+}
+
 struct LoaderTable {
     std::mutex mutex;
     std::vector<std::unique_ptr<AssetLoader>> loaders;
@@ -31,6 +39,7 @@ struct LoaderTable {
             AssetLoader{"json", typeid(nlohmann::ordered_json), AssetLoaders::kMaxJsonBytes, DecodeJson, {}, {}}));
         loaders.push_back(
             std::make_unique<AssetLoader>(AssetLoader{"template", typeid(ObjectTemplate), 0, {}, {}, ResolveTemplate}));
+        loaders.push_back(std::make_unique<AssetLoader>(AssetLoader{"material", typeid(Material), 0, {}, {}, ResolveMaterial}));
     }
 };
 

@@ -32,7 +32,8 @@ struct AssetLoader {
 };
 
 // The process-wide table of loaders by type tag. Built in: "json" (nlohmann::ordered_json
-// data assets) and "template" (ObjectTemplate, from ObjectTemplates).
+// data assets), "template" (ObjectTemplate, from ObjectTemplates) and "material" (Material, from
+// MaterialAssets).
 class AssetLoaders {
 public:
     static constexpr size_t kMaxJsonBytes = 8 * 1024 * 1024;

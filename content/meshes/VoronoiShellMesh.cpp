@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "content/meshes/EggShape.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 
@@ -177,12 +178,6 @@ void RelaxCuts(Sphere& sphere, const std::vector<std::array<int, 3>>& across, co
     }
 }
 
-// The unit sphere stretched into the egg, blunter at the bottom, its centre at the origin.
-Vector3 OnEgg(Vector3 d, const VoronoiShellMesh::Settings& settings) {
-    float across = 0.5f * settings.width * (1 - 0.12f * d.y);
-    return {across * d.x, 0.5f * settings.height * d.y, across * d.z};
-}
-
 std::vector<Vector3> SmoothNormals(const std::vector<Vector3>& points, const std::vector<std::array<int, 3>>& facets) {
     std::vector<Vector3> normals(points.size(), Vector3::zero());
     for (auto [a, b, c] : facets) {
@@ -281,7 +276,7 @@ std::vector<VoronoiShellMesh::Tile> VoronoiShellMesh::Build(const Settings& sett
     RelaxCuts(sphere, across, cells);
 
     std::vector<Vector3> outer;
-    for (Vector3 d : sphere.points) outer.push_back(OnEgg(d, settings));
+    for (Vector3 d : sphere.points) outer.push_back(EggShape::OnEgg(d, settings.width, settings.height));
     std::vector<Vector3> normals = SmoothNormals(outer, sphere.facets);
     std::vector<Vector3> inner;
     for (size_t i = 0; i < outer.size(); ++i) inner.push_back(outer[i] - normals[i] * settings.thickness);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/meshes/EggShape.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
 
@@ -16,8 +17,8 @@ public:
     struct Settings {
         int tiles = 150;
         std::uint32_t seed = 7;
-        float width = 0.95f;
-        float height = 1.25f;
+        float width = EggShape::kWidth;
+        float height = EggShape::kHeight;
         float thickness = 0.035f;
         // Of the icosahedron the cells are cut from: 5 gives 20480 facets, about 130 a tile.
         int subdivisions = 5;

@@ -3,20 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "content/phases/ChocolateEggRows.h"
 #include "content/phases/CrashEffects.h"
+#include "content/phases/PhaseViewTemplate.h"
 #include "content/scene/SoundContent.h"
 #include "content/templates/EggHolderTemplate.h"
 #include "content/templates/ToyCapsuleTemplate.h"
 #include "content/templates/ToyMalletTemplate.h"
-#include "engine/assets/AssetSystem.h"
 #include "engine/core/Layers.h"
-#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
-#include "game/core/ModelSet.h"
-#include "game/core/ModelSetData.h"
 #include "game/phases/crash/StandartCrashPhase.h"
 
 using engine::AnimationCurve;
@@ -26,15 +24,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr const char* kShell = "ChocolateShell";
-constexpr const char* kModelSetData = "ModelSetData";
 constexpr const char* kStartSound = "phaseStart.crash";
-
-// In front of the egg, a little above it, far enough that egg and cup fill the portrait width
-// by about half; the main camera flies here.
-constexpr Vector3 kViewOffset{0, 0.6f, -4.5f};
-constexpr Vector3 kViewTarget{0, -0.05f, 0};
-constexpr float kViewFieldOfView = 40;
 
 // The mallet's root hangs this far before the egg's centre: at the top of its swing the head's
 // face meets the front of the shell.
@@ -59,19 +49,6 @@ GameObject& Child(Transform& parent, const char* name, Vector3 localPosition = V
     object.transform().SetParent(&parent, false);
     object.transform().SetLocalPosition(localPosition);
     return object;
-}
-
-engine::AssetSystem& Assets() { return engine::Scene::Current().System<engine::AssetSystem>(); }
-
-engine::Camera& AddPhaseView(Transform& phase) {
-    GameObject& object = Child(phase, "PhaseView", StandartCrashPhaseTemplate::kEggCentre + kViewOffset);
-    object.transform().LookAt(phase.TransformPoint(StandartCrashPhaseTemplate::kEggCentre + kViewTarget));
-    auto& camera = object.AddComponent<engine::Camera>();
-    // Only its pose and lens are read.
-    camera.SetEnabled(false);
-    camera.SetFieldOfView(kViewFieldOfView);
-    camera.SetFarClipPlane(100);
-    return camera;
 }
 
 // The holder is the cup: it turns under the egg, which it shows no sign of, being round.
@@ -137,16 +114,6 @@ Hammer& AddHammer(Transform& phase, Transform& container, GameObject& effects) {
     return hammer;
 }
 
-// Monsters, the row taken when no set is chosen, then one row per set of the collection.
-std::vector<ChocolateEggSet> ShellRows() {
-    std::shared_ptr<engine::ObjectTemplate> shell = Assets().LoadAsync<engine::ObjectTemplate>(kShell).WaitForCompletion();
-    std::vector<ChocolateEggSet> rows{{Monsters, shell, 1, Vector3::zero()}};
-    if (auto collection = Assets().LoadAsync<ModelSetData>(kModelSetData).WaitForCompletion())
-        for (const auto& set : collection->modelSetList)
-            if (set) rows.push_back({set->setType, shell, 1, Vector3::zero()});
-    return rows;
-}
-
 } // namespace
 
 GameObject& StandartCrashPhaseTemplate::Build() {
@@ -155,7 +122,7 @@ GameObject& StandartCrashPhaseTemplate::Build() {
     auto& variant = root.AddComponent<StandartCrashPhase>();
     GameObject& effects = Child(phase, "Effects");
 
-    variant.phaseView = &AddPhaseView(phase);
+    variant.phaseView = &PhaseViewTemplate::Add(phase, kEggCentre);
     EggSpot& spot = AddEggSpot(phase);
     variant.eggSpot = &spot;
     variant.chocolateEggPlace = &Child(spot.transform(), "ChocolateEggPlace").transform();
@@ -173,7 +140,7 @@ GameObject& StandartCrashPhaseTemplate::Build() {
     variant.completeFxes = {&CrashEffects::Confetti(effects, kEggCentre + Vector3(-beside.x, beside.y, beside.z), 0.15f),
                             &CrashEffects::Confetti(effects, kEggCentre + beside, 0.15f)};
     variant.tutorialRepeatDelay = 3;
-    variant.chocolateEggSets = ShellRows();
+    variant.chocolateEggSets = ChocolateEggRows::All();
     variant.phaseStartSound = SoundContent::GameGroup(kStartSound);
     return root;
 }

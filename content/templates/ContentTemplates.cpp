@@ -2,7 +2,9 @@
 
 #include "content/interface/SaveKeeperTemplate.h"
 #include "content/phases/DispatcherTemplate.h"
+#include "content/phases/FoilPrints.h"
 #include "content/phases/StandartCrashPhaseTemplate.h"
+#include "content/phases/StandartFoilPhaseTemplate.h"
 #include "content/scene/StartupContent.h"
 #include "content/templates/ChocolateShellTemplate.h"
 #include "content/templates/CollectionArt.h"
@@ -21,8 +23,7 @@ using engine::GameObject;
 
 namespace {
 
-// The standard foil and capsule variants the registries name, empty until those steps are
-// built.
+// The standard capsule variant the registry names, empty until that step is built.
 GameObject& Placeholder(const char* name) { return GameObject::Create(name); }
 
 std::vector<engine::ObjectTemplate> CollectTemplates() {
@@ -47,8 +48,8 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
         return DispatcherTemplate::Build<CrashPhase, Code::Data::CrashPhaseLinksData>("CrashPhase", StartupContent::kCrashPhases, Beach);
     }});
     templates.push_back({"StandartCrashPhase", StandartCrashPhaseTemplate::Build});
-    for (const char* name : {"StandartFoilPhase", "StandartCapsulePhase"})
-        templates.push_back({name, [name]() -> GameObject& { return Placeholder(name); }});
+    templates.push_back({"StandartFoilPhase", StandartFoilPhaseTemplate::Build});
+    templates.push_back({"StandartCapsulePhase", []() -> GameObject& { return Placeholder("StandartCapsulePhase"); }});
     return templates;
 }
 
@@ -63,6 +64,7 @@ void ContentTemplates::Register() {
     static const bool registered = [] {
         for (const engine::ObjectTemplate& objectTemplate : All())
             engine::ObjectTemplates::Register(objectTemplate.name, objectTemplate.build);
+        FoilPrints::Register();
         return true;
     }();
     (void)registered;

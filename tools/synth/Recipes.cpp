@@ -175,18 +175,35 @@ Signal CapsuleHum() {
     return Finished(std::move(s), 0.5f);
 }
 
-// Looping foil: a bed of hiss and crinkles that come in crumpling bursts, each period fitting
-// the loop so it has no seam.
+// One stroke of foil tearing: a rasp of fine grains, each a tiny click, coming faster and
+// louder as the tear runs and easing off at its end, over a swell of narrow hiss.
+void AddTear(Signal& s, Rng& rng, float at, float length, float level) {
+    s.Add(Noise{.start = at, .length = length, .amplitude = 0.18f * level, .envelope = Swell(length * 0.3f, length * 0.4f),
+                .filter = Noise::Filter::BandPass, .frequency = 2200, .endFrequency = 3200, .q = 2.5f, .stages = 2},
+          rng);
+    for (float t = 0; t < length;) {
+        float f = t / length;
+        float swell = std::sin(3.14159265f * f);
+        t += 1.0f / (180 + 260 * swell) * rng.Range(0.6f, 1.4f);
+        s.Add(Noise{.start = at + t, .length = rng.Range(0.002f, 0.005f), .amplitude = level * (0.25f + 0.6f * swell) * rng.Range(0.5f, 1.0f),
+                    .envelope = Struck(0.0015f, 0.0002f), .filter = Noise::Filter::BandPass,
+                    .frequency = rng.Range(1800.0f, 5200.0f), .q = 1.6f},
+              rng);
+    }
+}
+
+// Looping foil being peeled: a bed of hiss, crinkles that come in crumpling bursts, and two
+// tearing rasps a loop; each period fits the loop so it has no seam.
 Signal FoilCrinkle(uint32_t seed) {
     constexpr float kLength = 1.6f, kBurstPeriod = 0.8f;
     Signal s(kLength, true);
     Rng rng(seed);
-    s.Add(Noise{.length = kLength, .amplitude = 0.06f, .envelope = {0, 0, 0}, .filter = Noise::Filter::HighPass,
+    s.Add(Noise{.length = kLength, .amplitude = 0.05f, .envelope = {0, 0, 0}, .filter = Noise::Filter::HighPass,
                 .frequency = 3500, .q = 0.7f},
           rng);
     for (float at = 0; at < kLength;) {
         float phase = std::sin(2.0f * 3.14159265f * at / kBurstPeriod);
-        float rate = 70 + 130 * (0.5f + 0.5f * phase);
+        float rate = 60 + 120 * (0.5f + 0.5f * phase);
         at += -std::log(1.0f - rng.Unit()) / rate;
         float level = rng.Unit();
         s.Add(Noise{.start = at, .length = rng.Range(0.006f, 0.02f), .amplitude = 0.2f + 0.8f * level * level,
@@ -194,6 +211,9 @@ Signal FoilCrinkle(uint32_t seed) {
                     .frequency = rng.Range(2500.0f, 7000.0f), .q = 1.2f},
               rng);
     }
+    // The tears fall between the crinkle bursts, wrapping past the loop's end onto its start.
+    AddTear(s, rng, 0.5f, 0.45f, 0.9f);
+    AddTear(s, rng, 1.3f, 0.4f, 0.75f);
     s.Normalize(0.7f);
     return s;
 }
@@ -418,7 +438,7 @@ const std::vector<Recipe>& Recipes() {
         {"gulp_2", "a wet swallow, a little higher", [] { return Gulp(122, 1.15f); }},
         {"capsule_pop", "a rubbery capsule popping open", [] { return CapsulePop(131); }},
         {"capsule_hum", "a hum that rises while the capsule is held", [] { return CapsuleHum(); }},
-        {"foil_crinkle_loop", "foil crinkling, looping", [] { return FoilCrinkle(141); }},
+        {"foil_crinkle_loop", "foil peeled off: crinkles and tearing rasps, looping", [] { return FoilCrinkle(141); }},
         {"whoosh_long", "a long airy sweep", [] { return Whoosh(151, 0.6f, 250, 2500); }},
         {"whoosh_short", "a short flip of air", [] { return Whoosh(152, 0.3f, 500, 1700); }},
         {"wooden_thud", "a toy set down on a wooden shelf", [] { return WoodenThud(161); }},

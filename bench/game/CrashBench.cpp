@@ -1,24 +1,23 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 
 #include "bench/game/ShippedGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Format.h"
 #include "game/phases/crash/ChocolateEgg.h"
 #include "game/phases/crash/EggPart.h"
+#include "tests/support/FoilDrags.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kStartFrames = 900;
+// The loading screen takes every touch until it has gone.
+constexpr double kLoadingScreenSeconds = 0.5;
 // After the chunk starts: the egg flies in and the touch delay runs out.
 constexpr double kSettleSeconds = 1.5;
 
@@ -34,17 +33,12 @@ protected:
     }
 };
 
-// Apart, so that a profiler can be pointed at the frames measured alone.
-[[gnu::noinline]] double TimedFrame(engine::testing::World& world) {
-    const auto start = Clock::now();
-    world.Step();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The shipped game at its first crash step, the egg in place before the player.
+// The shipped game at its first crash step, the foil peeled off, the egg in place before the
+// player.
 ChocolateEgg* StartCrashStep(bench::ShippedGame& game, benchmark::State& state) {
     game.Load();
-    if (!game.StepUntilLog("chocolate chunk start", kStartFrames)) {
+    if (!game.StepUntilLog("foil chunk start", kStartFrames) || !game.PlayInput(engine::testing::FoilDrags(kLoadingScreenSeconds)) ||
+        !game.StepUntilLog("chocolate chunk start", kStartFrames)) {
         state.SkipWithError("the crash step did not start");
         return nullptr;
     }
@@ -74,7 +68,7 @@ void crash_busiest_frame(benchmark::State& state) {
         Blow& blow = egg->gameObject().AddComponent<Blow>();
         blow.target = parts.front();
         double took = 0;
-        while (blow.target) took = TimedFrame(game.world());
+        while (blow.target) took = game.TimedFrame();
         if (KilledCount(*egg) != static_cast<int>(parts.size())) state.SkipWithError("the cascade left tiles alive");
         state.SetIterationTime(took);
         state.counters["tiles"] = static_cast<double>(parts.size());
@@ -103,15 +97,14 @@ void crash_held_hammer_worst_frame(benchmark::State& state) {
         bench::ShippedGame game;
         ChocolateEgg* egg = StartCrashStep(game, state);
         if (!egg) return;
-        auto script = engine::InputScript::Parse(SweepScript(kHoldSeconds), "sweep");
+        game.PlayInput(SweepScript(kHoldSeconds));
         auto& input = game.world().scene().System<engine::ScriptedInput>();
-        input.Play(std::move(script.events));
         const engine::Ref<ChocolateEgg> held(egg);
         double worst = 0;
         int frames = 0;
         game.world().Step();
         while (!input.finished() && held) {
-            worst = std::max(worst, TimedFrame(game.world()));
+            worst = std::max(worst, game.TimedFrame());
             ++frames;
         }
         if (!held || KilledCount(*egg) == 0) state.SkipWithError("the mallet broke nothing");

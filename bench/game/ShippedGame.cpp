@@ -1,9 +1,13 @@
 #include "bench/game/ShippedGame.h"
 
+#include <chrono>
+
 #include "content/scene/MainScene.h"
 #include "engine/app/EngineAssetLoaders.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/storage/DataPaths.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/MoravelConfig.h"
@@ -35,6 +39,19 @@ bool ShippedGame::StepUntilLog(const std::string& fragment, int maxFrames) {
         world_.Step();
     }
     return world_.HasLog(engine::LogLevel::Info, fragment);
+}
+
+bool ShippedGame::PlayInput(const std::string& script) {
+    auto parsed = engine::InputScript::Parse(script, "bench");
+    if (!parsed.ok()) return false;
+    world_.scene().System<engine::ScriptedInput>().Play(std::move(parsed.events));
+    return true;
+}
+
+[[gnu::noinline]] double ShippedGame::TimedFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    world_.Step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace bench

@@ -20,6 +20,10 @@ public:
     void Load();
     // Steps frames until a log line holds `fragment`; false when `maxFrames` pass without one.
     bool StepUntilLog(const std::string& fragment, int maxFrames);
+    // The pointer script (as the e2e runs write it) played from the next frame on.
+    bool PlayInput(const std::string& script);
+    // One frame, its seconds of wall time; apart, so that a profiler can be pointed at it alone.
+    double TimedFrame();
 
 private:
     std::filesystem::path saved_;

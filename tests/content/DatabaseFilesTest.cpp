@@ -8,6 +8,7 @@
 #include "content/templates/ContentTemplates.h"
 #include "engine/storage/DataPaths.h"
 #include "game/core/DataAssetLoaders.h"
+#include "game/core/LevelPhase.h"
 #include "tests/game/support/GameTest.h"
 
 namespace {
@@ -20,13 +21,15 @@ protected:
     }
 };
 
-TEST_F(ShippedDatabasesTest, HoldTheOneLevelAndFourStickerSetsOfSixWithTheirEpicGlitter) {
+TEST_F(ShippedDatabasesTest, HoldTheOneLevelOfFoilThenCrashAndFourStickerSetsOfSixWithTheirEpicGlitter) {
     auto collection = DatabaseFiles::Load();
     ASSERT_EQ(collection->levelDatabase->Datas().size(), 1u);
     const auto& phases = collection->levelDatabase->Datas()[0]->LevelPhases();
-    ASSERT_EQ(phases.size(), 1u);
-    EXPECT_EQ(phases[0]->phase.name, "CrashPhase");
-    EXPECT_TRUE(phases[0]->isInWidget);
+    ASSERT_EQ(phases.size(), 2u);
+    EXPECT_EQ(phases[0]->phase.name, "FoilPhase");
+    EXPECT_NE(dynamic_cast<const FoilLevelPhase*>(phases[0].get()), nullptr);
+    EXPECT_EQ(phases[1]->phase.name, "CrashPhase");
+    for (const auto& phase : phases) EXPECT_TRUE(phase->isInWidget);
     const auto& stickerSets = collection->stickerSetsDatabase->Datas();
     ASSERT_EQ(stickerSets.size(), 4u);
     for (const auto& stickerSet : stickerSets) {

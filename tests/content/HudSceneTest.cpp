@@ -12,6 +12,7 @@
 #include "game/core/PlayerData.h"
 #include "game/core/Runtime.h"
 #include "game/interface/CrashPhaseScreen.h"
+#include "game/interface/FoilPhaseScreen.h"
 #include "game/interface/LevelProgressWidget.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/SettingsScreen.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kScene = 71;
 
-// The shipped scene playing its level of one crash step, the loading screen gone.
+// The shipped scene playing its level of the foil and crash steps, the loading screen gone.
 class HudSceneTest : public gametest::GameTest {
 protected:
     HudSceneTest() {
@@ -48,19 +49,38 @@ protected:
     }
 };
 
-TEST_F(HudSceneTest, TheCrashStepShowsItsHintTheOneDotRowTheLevelAndTheGear) {
+// Each step shows its own hint; the row has a dot a step, the current one active and the ones
+// before it completed.
+TEST_F(HudSceneTest, EachStepShowsItsHintTheDotRowTheLevelAndTheGear) {
     StartLevel();
-    ASSERT_EQ(Screens().CurrentScreen(), TypeScreen::CRASH_PHASE_SCREEN);
-    auto* crash = Screens().GetElement<UI::CrashPhaseScreen>();
-    ASSERT_NE(crash, nullptr);
-    EXPECT_TRUE(crash->gameObject().activeInHierarchy());
-    EXPECT_NEAR(crash->infoPanel->transform().localScale().x, 1, 1e-5f) << "the hint popped in";
-    EXPECT_EQ(crash->infoPanel->GetComponentInChildren<engine::Text>()->text(), "Break the chocolate!");
+    struct Step {
+        TypeScreen screen;
+        UI::PhaseHudScreen* hud;
+        const char* hint;
+    };
+    const Step steps[] = {{TypeScreen::FOIL_PHASE_SCREEN, Screens().GetElement<UI::FoilPhaseScreen>(), "Peel off the wrapper!"},
+                          {TypeScreen::CRASH_PHASE_SCREEN, Screens().GetElement<UI::CrashPhaseScreen>(), "Break the chocolate!"}};
     auto* widget = Screens().GetElement<UI::LevelProgressWidget>();
-    ASSERT_EQ(widget->Steps().size(), 1u);
-    EXPECT_EQ(widget->Steps()[0]->CurrentState(), LevelWidgetStep::StepState::Active);
-    EXPECT_TRUE(widget->gameObject().activeInHierarchy());
-    EXPECT_EQ(Counter(), "Level 1");
+    ASSERT_EQ(widget->Steps().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(steps[i].hint);
+        if (i > 0) {
+            CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
+            world.StepSeconds(1.2);
+        }
+        ASSERT_EQ(Screens().CurrentScreen(), steps[i].screen);
+        ASSERT_NE(steps[i].hud, nullptr);
+        EXPECT_TRUE(steps[i].hud->gameObject().activeInHierarchy());
+        EXPECT_NEAR(steps[i].hud->infoPanel->transform().localScale().x, 1, 1e-5f) << "the hint popped in";
+        EXPECT_EQ(steps[i].hud->infoPanel->GetComponentInChildren<engine::Text>()->text(), steps[i].hint);
+        for (size_t dot = 0; dot < 2; ++dot)
+            EXPECT_EQ(widget->Steps()[dot]->CurrentState(), dot < i    ? LevelWidgetStep::StepState::Completed
+                                                            : dot == i ? LevelWidgetStep::StepState::Active
+                                                                       : LevelWidgetStep::StepState::Clear)
+                << dot;
+        EXPECT_TRUE(widget->gameObject().activeInHierarchy());
+        EXPECT_EQ(Counter(), "Level 1");
+    }
     auto* settings = Screens().GetElement<UI::SettingsScreen>();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->gameObject().activeInHierarchy());
@@ -70,13 +90,13 @@ TEST_F(HudSceneTest, TheCrashStepShowsItsHintTheOneDotRowTheLevelAndTheGear) {
 TEST_F(HudSceneTest, TheNextLevelComesUpWithItsOwnNumber) {
     StartLevel();
     ASSERT_EQ(Counter(), "Level 1");
-    CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
+    for (int step = 0; step < 2; ++step) CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
     EXPECT_EQ(PlayerData::Instance()->level.Value(), 2);
     world.StepSeconds(1.2);
-    EXPECT_EQ(Screens().CurrentScreen(), TypeScreen::CRASH_PHASE_SCREEN);
+    EXPECT_EQ(Screens().CurrentScreen(), TypeScreen::FOIL_PHASE_SCREEN);
     EXPECT_EQ(Counter(), "Level 2");
     auto* widget = Screens().GetElement<UI::LevelProgressWidget>();
-    ASSERT_EQ(widget->Steps().size(), 1u) << "a fresh row";
+    ASSERT_EQ(widget->Steps().size(), 2u) << "a fresh row";
     EXPECT_EQ(widget->Steps()[0]->CurrentState(), LevelWidgetStep::StepState::Active);
 }
 

@@ -32,11 +32,11 @@ void Line(std::string& script, double time, const char* verb, int pointer, doubl
 
 } // namespace
 
-std::string CrashDrags(double start, double seconds, int pointer) {
+std::string CrashDrags(double start, double seconds, int pointer, double into) {
     std::string script;
     const double end = start + seconds;
     // The path advances only while the pointer is down: each stroke starts where the last ended.
-    double held = 0;
+    double held = into;
     for (double stroke = start; stroke < end; stroke += kStroke + kPause) {
         const double strokeEnd = std::fmin(stroke + kStroke, end);
         Line(script, stroke, "down", pointer, held);

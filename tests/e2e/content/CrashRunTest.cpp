@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/templates/ChocolateShellTemplate.h"
 #include "engine/math/Color.h"
 #include "tests/support/CrashDrags.h"
+#include "tests/support/FoilDrags.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/ShotRun.h"
 
@@ -31,10 +33,11 @@ protected:
 
 TEST_F(CrashRunTest, TheCrashStepComesFromWhatStartUpPreloadedAndDragsFinishTheLevel) {
     // The game starts at about 1.1 s; the drags come after.
-    auto result = Run(15 * 60, engine::testing::CrashDrags(1.5, 10));
+    auto result = Run(20 * 60, engine::testing::PeelAndBreakDrags(1.5, 10));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Loading asset: Egg_Heroes"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Loading asset: StandartFoilPhase"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Loading asset: StandartCrashPhase"), std::string::npos) << result.output;
     EXPECT_EQ(result.output.find("was not preloaded"), std::string::npos) << result.output;
     EXPECT_EQ(game.Saved("level"), 2);
@@ -48,12 +51,16 @@ TEST_F(CrashRunTest, DragsDuringStartUpBreakNothing) {
     EXPECT_EQ(result.output.find(" level = "), std::string::npos) << result.output;
 }
 
-// Four seconds in, untouched: the whole egg stands in the middle of the portrait screen, about
-// half its width of milk chocolate (lit or in the toon shadow).
-TEST_F(CrashRunTest, AFourSecondRunWithoutInputHasTheEggInItsScreenshot) {
+// The foil peeled, then untouched for two seconds of the crash step: the whole egg stands in the
+// middle of the portrait screen, about half its width of milk chocolate (lit or in the toon
+// shadow).
+TEST_F(CrashRunTest, OnceThePeelIsDoneTheCrashStepHasTheEggInItsScreenshot) {
     const std::string shot = (game.dataDir() / "egg.png").string();
-    auto result = Run(240, "", {"--screenshot", shot});
+    const double peel = 1.5;
+    auto result = Run(std::lround((peel + engine::testing::kFoilStepSeconds + 2) * 60), engine::testing::FoilDrags(peel),
+                      {"--screenshot", shot});
     ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_NE(result.output.find("chocolate chunk start"), std::string::npos) << result.output;
     engine::ImageData image = engine::testing::ReadShot(shot);
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);

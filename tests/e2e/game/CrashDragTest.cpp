@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/support/CrashDrags.h"
+#include "tests/support/FoilDrags.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -13,10 +13,10 @@ struct DragCase {
     int pointer;
 };
 
-// The whole game headless: the loader, the level road, the crash step framed from its view, and
-// scripted drags that the touch hub hands to it, sweeping the mallet over the egg. Ten seconds
-// of them break one egg (about six are needed) and leave the next level too little to break
-// its egg as well.
+// The whole game headless: the loader, the level road, the foil peeled off, the crash step framed
+// from its view, and scripted drags that the touch hub hands to it, sweeping the mallet over the
+// egg. Ten seconds of them break one egg (about six are needed) and leave the next level too
+// little to get through its foil and egg as well.
 class CrashDragTest : public ::testing::TestWithParam<DragCase> {
 protected:
     engine::testing::ChildResult Run(long frames, const std::string& script) {
@@ -26,11 +26,12 @@ protected:
     engine::testing::HeadlessGame game{TOYEGGS_BINARY};
 };
 
-// The game starts at about 1.1 s and its loading screen goes 0.25 s later; the drags come
-// after, while the camera still flies (1.5 s) or once it has arrived (2 s).
+// The game starts at about 1.1 s and its loading screen goes 0.25 s later; the peel comes after,
+// while the camera still flies (1.5 s) or once it has arrived (2 s), and the sweeps once the
+// crash step has begun.
 TEST_P(CrashDragTest, DragsOverTheEggBreakItEndTheLevelAndTheSavedLevelRises) {
     const DragCase& drag = GetParam();
-    auto result = Run(15 * 60, engine::testing::CrashDrags(drag.start, 10, drag.pointer));
+    auto result = Run(20 * 60, engine::testing::PeelAndBreakDrags(drag.start, 10, drag.pointer));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Save:  v. "), std::string::npos) << result.output;

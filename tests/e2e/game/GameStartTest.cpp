@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/CrashDrags.h"
+#include "tests/support/FoilDrags.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -65,8 +65,8 @@ TEST_F(GameStart, TheLoaderLogsItsStagesInOrderAndStartsTheGameWhenTheBarIsFull)
     EXPECT_TRUE(fs::is_directory(game.dataDir() / "Stickers"));
 }
 
-TEST_F(GameStart, DragsThatBreakTheEggFinishTheLevelAndTheNextStartsAtLevelTwo) {
-    auto result = Run(15, engine::testing::CrashDrags(1.5, 10));
+TEST_F(GameStart, DragsThatPeelAndBreakTheEggFinishTheLevelAndTheNextStartsAtLevelTwo) {
+    auto result = Run(20, engine::testing::PeelAndBreakDrags(1.5, 10));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(Saved("level"), 2) << result.output;
     EXPECT_EQ(Saved("levelPhase"), 2);

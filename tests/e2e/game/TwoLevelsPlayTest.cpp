@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/CrashDrags.h"
+#include "tests/support/FoilDrags.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
 
-// The shipped game played headless as a player would: the mouse sweeps the mallet over each
-// egg until it breaks, and the levels follow one another.
+// The shipped game played headless as a player would: the mouse peels each egg's foil and sweeps
+// the mallet over it until it breaks, and the levels follow one another.
 class TwoLevelsPlayTest : public ::testing::Test {
 protected:
     // Where each of `texts` is found in `output`, in turn, each after the one before; npos
@@ -54,34 +54,38 @@ protected:
     engine::testing::HeadlessGame game{TOYEGGS_BINARY};
 };
 
-TEST_F(TwoLevelsPlayTest, DragsBreakTwoEggsAndTheLevelsFollowEachOther) {
-    auto result = game.Run({"--seconds", "48"}, engine::testing::CrashDrags(1.5, 45));
+TEST_F(TwoLevelsPlayTest, DragsPeelAndBreakTwoEggsAndTheLevelsFollowEachOther) {
+    auto result = game.Run({"--seconds", "90"}, engine::testing::LevelDrags(1.5, 87));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
 
-    for (size_t at : InTurn(result.output, {"chocolate chunk start", "close chunk", "chocolate chunk start", "close chunk"}))
+    for (size_t at : InTurn(result.output, {"foil chunk start", "close chunk", "chocolate chunk start", "close chunk",
+                                            "foil chunk start", "close chunk", "chocolate chunk start", "close chunk"}))
         EXPECT_NE(at, std::string::npos) << result.output;
     const size_t second = SavedLevelLine(result.output, 2), third = SavedLevelLine(result.output, 3);
     ASSERT_NE(second, std::string::npos) << result.output;
     ASSERT_NE(third, std::string::npos) << result.output;
     EXPECT_LT(second, third);
 
-    // The "Chocolate" chunk, number 2, started and completed once per level.
+    // The "Foil" chunk, number 1, then the "Chocolate" chunk, number 2, started and completed
+    // once per level.
     std::vector<std::string> chunks;
     for (const nlohmann::json& event : Analytics()) {
         const std::string name = event.value("event", "");
         if (name != "trackChunkStarted" && name != "trackChunkCompleted") continue;
-        EXPECT_EQ(event["args"].value("name", ""), "Chocolate") << event.dump();
-        EXPECT_EQ(event["args"].value("sequenceNumber", 0), 2) << event.dump();
-        chunks.push_back(name);
+        chunks.push_back(name + " " + event["args"].value("name", "") + " " +
+                         std::to_string(event["args"].value("sequenceNumber", 0)));
     }
-    ASSERT_GE(chunks.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(chunks.begin(), chunks.begin() + 4),
-              (std::vector<std::string>{"trackChunkStarted", "trackChunkCompleted", "trackChunkStarted", "trackChunkCompleted"}));
+    const std::vector<std::string> level{"trackChunkStarted Foil 1", "trackChunkCompleted Foil 1",
+                                         "trackChunkStarted Chocolate 2", "trackChunkCompleted Chocolate 2"};
+    ASSERT_GE(chunks.size(), 2 * level.size());
+    EXPECT_EQ(std::vector<std::string>(chunks.begin(), chunks.begin() + 4), level);
+    EXPECT_EQ(std::vector<std::string>(chunks.begin() + 4, chunks.begin() + 8), level);
 
     nlohmann::json tutorials = game.SavedValue("tutorials");
     ASSERT_TRUE(tutorials.is_object()) << tutorials.dump();
     EXPECT_EQ(tutorials.value("crashEggShowed", false), true) << tutorials.dump();
+    EXPECT_EQ(tutorials.value("foilEggShowed", false), true) << tutorials.dump();
 }
 
 } // namespace

@@ -77,8 +77,8 @@ struct DebugCase {
 
 class DebugRunTest : public SettingsRunTest, public ::testing::WithParamInterface<DebugCase> {};
 
-// Accepting reloads the first scene in the same process: start-up runs again, and the crash
-// HUD comes back with its info panel kept out of sight only when the switch says so.
+// Accepting reloads the first scene in the same process: start-up runs again, and the first
+// step's HUD comes back with its info panel kept out of sight only when the switch says so.
 TEST_P(DebugRunTest, AcceptingThePanelStartsTheGameAgainInTheSameProcess) {
     std::string taps = std::string(kOpenDebug) + (GetParam().hideUI ? "2.40 down -1 77 408\n2.45 up -1 77 408\n" : "") +
                        "2.80 down -1 270 645\n2.85 up -1 270 645\n"; // accept

@@ -34,6 +34,7 @@
 #include "game/core/StartGameCommand.h"
 #include "game/interface/Sound.h"
 #include "game/interface/CrashTutorialScreen.h"
+#include "game/interface/FoilTutorialScreen.h"
 #include "game/phases/crash/StandartCrashPhase.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/support/CrashDrags.h"
@@ -132,6 +133,39 @@ TEST_F(MainSceneTest, StartUpNamesWhatIsWrongWithTheContentAndGoesOn) {
     EXPECT_TRUE(world.HasLog(engine::LogLevel::Error,
                              "Content check: catalogue entry \"OldToy\" (0000000000000000000000000000beef) names template \"OldToy\""));
     EXPECT_NE(engine::FindObjectOfType<CommandInvoker>(), nullptr);
+}
+
+// The shipped level's first step: the peel's overlay comes as the camera arrives on the first
+// play ever, and only after three seconds untouched once it has been seen.
+class FoilStepTest : public MainSceneTest {
+protected:
+    void StartLevel() {
+        Build();
+        engine::Destroy(*Named("LoadingScreen"));
+        world.Step();
+        Runtime::Instance()->StartGame();
+        world.Step(2);
+        ASSERT_TRUE(world.HasLog(engine::LogLevel::Info, "foil chunk start"));
+    }
+    static bool OverlayShows() { return engine::FindObjectOfType<FoilTutorialScreen>() != nullptr; }
+};
+
+TEST_F(FoilStepTest, TheOverlayComesWithTheCameraOnTheFirstPlayAndAfterThreeSecondsOnLaterOnes) {
+    StartLevel();
+    world.StepSeconds(0.8);
+    EXPECT_FALSE(OverlayShows()) << "not before the camera arrives";
+    world.StepSeconds(0.2);
+    EXPECT_TRUE(OverlayShows());
+    EXPECT_TRUE(PlayerData::Instance()->tutorials.Value().foilEggShowed);
+
+    StartLevel();
+    world.StepSeconds(1);
+    EXPECT_FALSE(OverlayShows()) << "seen before: not at the camera's arrival";
+    world.StepSeconds(2.8);
+    EXPECT_FALSE(OverlayShows());
+    world.StepSeconds(0.3);
+    EXPECT_TRUE(OverlayShows()) << "three seconds after the camera arrived";
+    EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, ""));
 }
 
 // The crash step of the shipped level, played alone: its standard variant at its view, the egg

@@ -31,8 +31,8 @@ std::vector<FoilPrints::Entry> CollectEntries() {
         entries.push_back({name, [name, print] { return FoilLook::Printed(name, print.pattern, print.field, print.ink, print.rim); }});
     }
     entries.push_back({FoilPrints::kDefaultName, [] {
-        return FoilLook::Printed(FoilPrints::kDefaultName, Pattern::Stars, Color(0.95f, 0.8f, 0.9f, 1),
-                                 Color(0.78f, 0.92f, 1.0f, 1), Color(0.75f, 1.0f, 0.92f, 1));
+        return FoilLook::Printed(FoilPrints::kDefaultName, Pattern::Stars, Color(0.90f, 0.55f, 0.82f, 1),
+                                 Color(0.62f, 0.86f, 1.0f, 1), Color(0.75f, 1.0f, 0.92f, 1));
     }});
     entries.push_back({FoilPrints::kInsideName, [] { return FoilLook::Inside(FoilPrints::kInsideName); }});
     return entries;

@@ -11,19 +11,24 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/phases/assembly/LinkModel.h"
+#include "game/phases/assembly/LinkModelPart.h"
+#include "game/phases/assembly/LinkModelPartProjection.h"
 
 using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
 
-void Place(const std::string& name, Vector3 position, float turn = 0) {
+engine::GameObject* Place(const std::string& name, Vector3 position, float turn = 0) {
     const engine::ObjectTemplate* objectTemplate = engine::ObjectTemplates::Find(name);
     if (!objectTemplate) {
         engine::Log::Error("Lineup: no template " + name);
-        return;
+        return nullptr;
     }
-    engine::Instantiate(*objectTemplate, position, Quaternion::Euler(0, turn, 0));
+    return &engine::Instantiate(*objectTemplate, position, Quaternion::Euler(0, turn, 0));
 }
 
 // Rows of two, one above the other, straight before the camera.
@@ -56,6 +61,50 @@ bool Toys(const std::string& setType) {
         return true;
     }
     return false;
+}
+
+// Every set's toys at once, a row a set.
+void AllToys() {
+    const auto& sets = CollectionArt::Sets();
+    constexpr float kColumnStep = 1.0f, kRowStep = 1.45f;
+    const float top = (static_cast<float>(sets.size()) - 1) * kRowStep;
+    SceneLook::AddMainCamera({0, top / 2 + 0.9f, -10.5f}, {0, top / 2 + 0.55f, 0}, 50);
+    for (size_t row = 0; row < sets.size(); ++row) {
+        const auto& toys = sets[row].toys;
+        const float left = -(static_cast<float>(toys.size()) - 1) * kColumnStep / 2;
+        for (size_t i = 0; i < toys.size(); ++i)
+            Place(toys[i].name,
+                  {left + static_cast<float>(i) * kColumnStep, top - static_cast<float>(row) * kRowStep, 0}, -15);
+    }
+}
+
+// A toy put together through its own calls, every part dropped on its slot but the last, which
+// lies beside it while its slot pulses.
+void Assemble(LinkModel& toy) {
+    const auto& parts = toy.UseableParts();
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        LinkModelPart& part = *parts[i];
+        const Vector3 offset = part.Projection()->Renderer()->bounds().center - part.Renderer()->bounds().center;
+        part.transform().SetPosition(part.transform().position() + offset);
+        if (!part.CheckForConnect()) engine::Log::Error("Lineup: " + part.gameObject().name() + " did not connect");
+    }
+    LinkModelPart& last = *parts.back();
+    // Lying on the table beside the toy at its lay-out size, as the player finds it.
+    last.transform().SetPosition({0.62f, 0.12f, -0.25f});
+    last.transform().SetRotation(Quaternion::Euler(-15, 35, 20));
+    last.UpdateScale(0);
+    last.Projection()->Show();
+    last.Projection()->Highlight(true);
+}
+
+bool Assembly(const std::string& name) {
+    SceneLook::AddMainCamera({0.3f, 0.9f, -3.3f}, {0.3f, 0.5f, 0}, 40);
+    engine::GameObject* root = Place(name, {0, 0, 0}, -20);
+    LinkModel* toy = root ? root->GetComponent<LinkModel>() : nullptr;
+    if (!toy || toy->UseableParts().empty()) return false;
+    // Once the toy has been created and its parts have wired their sockets.
+    engine::Tweens::DelayedCall(*toy, 0, [toy] { Assemble(*toy); });
+    return true;
 }
 
 // The keeper's room with its shelf, two set shelves on it and a few toys.
@@ -109,9 +158,11 @@ bool LineupScene::Build(const std::string& view) {
     ContentTemplates::Register();
     engine::ConstructionScope scope;
     SceneLook::AddToonLight();
+    if (view.rfind("assembly:", 0) == 0) return Assembly(view.substr(9));
     if (view == "eggs") Eggs();
     else if (view == "loading") Loading();
     else if (view == "room") Room();
+    else if (view == "toys") AllToys();
     else if (view == "shine") Shine();
     else if (view == "crash") Crash(false);
     else if (view == "crash:exploded") Crash(true);

@@ -2,7 +2,7 @@
 
 #include "content/look/ToonMaterial.h"
 #include "content/meshes/PrimitiveMesh.h"
-#include "content/templates/Figure.h"
+#include "content/templates/toys/ToyBuilder.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -40,7 +40,7 @@ GameObject& Bot() {
                                       Vector3::one(), &head);
     figure.Part("Bulb", PrimitiveMesh::Sphere(0.05f), ToonMaterial::Glow("Bulb", Color(1.0f, 0.45f, 0.5f, 1)), {0, 0.1f, 0}, {},
                 Vector3::one(), &antenna);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Arm"}, {"Hand", 0, 0}, {"Arm", 1}, {"Hand", 1, 2}, {"Antenna"}});
 }
 
 GameObject& Piglet() {
@@ -61,7 +61,7 @@ GameObject& Piglet() {
     }
     figure.Eyes(head, {0, 0.08f, -0.2f}, 0.22f, 0.045f);
     figure.Cheeks(head, {0, -0.03f, -0.2f}, 0.36f, 0.04f);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Ear"}, {"Ear", 1}, {"Snout"}, {"Tail"}});
 }
 
 GameObject& Cat() {
@@ -84,7 +84,7 @@ GameObject& Cat() {
     figure.Part("Nose", Block({0.05f, 0.035f, 0.02f}), ToonMaterial::Detail("Nose", Color(1.0f, 0.5f, 0.6f, 1)),
                 {0, -0.05f, -0.21f}, {}, Vector3::one(), &head);
     figure.Eyes(head, {0, 0.05f, -0.18f}, 0.2f, 0.045f);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Ear"}, {"Ear", 1}, {"Tail"}, {"Muzzle"}}, ToyBuilder::Finish::Gold);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/look/ToonMaterial.h"
 #include "content/meshes/PrimitiveMesh.h"
 #include "content/templates/ChibiBody.h"
+#include "content/templates/toys/ToyBuilder.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -39,7 +40,7 @@ GameObject& Snowman() {
                                     Vector3::one(), &head);
     figure.Part("Hat band", PrimitiveMesh::Cylinder(0.125f, 0.045f, 0.01f), ToonMaterial::Plastic("Band", kRed), {0, -0.06f, 0},
                 {}, Vector3::one(), &crown);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Hat brim"}, {"Hat", 0, 0}, {"Carrot"}, {"Scarf"}});
 }
 
 GameObject& Elf() {
@@ -62,7 +63,7 @@ GameObject& Elf() {
     // On the tip, where the bend takes it: r (1 - cos 70), r sin 70 from the base, r = 0.42 / 1.22.
     figure.Part("Pom", PrimitiveMesh::Sphere(0.07f), ToonMaterial::Plastic("Fur", kSnow, 0.2f), {0.23f, 0.11f, 0}, {},
                 Vector3::one(), &hat);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Ear"}, {"Ear", 1}, {"Hat"}, {"Pom", 0, 2}});
 }
 
 GameObject& Tree() {
@@ -84,7 +85,7 @@ GameObject& Tree() {
     for (const Bauble& b : {Bauble{{-0.22f, 0.3f, -0.22f}, kGold}, Bauble{{0.2f, 0.34f, -0.24f}, Color(0.5f, 0.7f, 1.0f, 1)},
                             Bauble{{0.16f, 0.58f, -0.18f}, kRed}, Bauble{{-0.14f, 0.82f, -0.12f}, Color(1.0f, 0.7f, 0.9f, 1)}})
         figure.Part("Bauble", bauble, ToonMaterial::Foil("Bauble", b.color), b.position);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Star"}, {"Bauble"}, {"Bauble", 1}, {"Bauble", 2}, {"Pot"}});
 }
 
 GameObject& Gift() {
@@ -103,7 +104,7 @@ GameObject& Gift() {
     figure.Eyes(box, {-0.1f, 0.05f, -0.26f}, 0.16f, 0.05f);
     figure.Cheeks(box, {-0.1f, -0.04f, -0.255f}, 0.3f, 0.04f);
     figure.Smile(box, {-0.1f, -0.06f, -0.255f}, 0.07f, Color(0.45f, 0.15f, 0.2f, 1));
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Ribbon"}, {"Bow", 0, 0}, {"Bow", 1, 0}, {"Foot"}, {"Foot", 1}}, ToyBuilder::Finish::Gold);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "content/look/ToonMaterial.h"
 #include "content/meshes/LatheMesh.h"
 #include "content/meshes/PrimitiveMesh.h"
-#include "content/templates/Figure.h"
+#include "content/templates/toys/ToyBuilder.h"
 #include "engine/math/Mathf.h"
 
 using engine::Color;
@@ -40,7 +40,7 @@ GameObject& Pumpkin() {
                                    {2.2f, 0.8f, 0.5f}, &body);
     figure.Part("Tooth", PrimitiveMesh::RoundedBox({0.04f, 0.05f, 0.04f}, 0.01f), ToonMaterial::Plastic("Tooth", kPumpkin),
                 {0.015f, 0.035f, -0.02f}, {}, {1 / 2.2f, 1 / 0.8f, 1 / 0.5f}, &grin);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Stem"}, {"Leaf", 0, 0}, {"Eye"}, {"Eye", 1}, {"Grin"}});
 }
 
 // A dome that flares out into a wavy hem, standing on its rim.
@@ -73,7 +73,7 @@ GameObject& Ghost() {
     figure.Cheeks(body, {0, 0.52f, -0.24f}, 0.28f, 0.045f);
     figure.Part("Mouth", PrimitiveMesh::Torus(0.03f, 0.014f), ToonMaterial::Detail("Mouth", Color(0.35f, 0.2f, 0.35f, 1)),
                 {0, 0.47f, -0.26f}, {90, 0, 0}, {1, 1, 1.3f}, &body);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Arm"}, {"Arm", 1}, {"Eye L"}, {"Eye R"}});
 }
 
 GameObject& Bat() {
@@ -96,7 +96,7 @@ GameObject& Bat() {
     for (float side : {-1.0f, 1.0f})
         figure.Part("Fang", fang, ToonMaterial::Plastic("Fang", kFang), {side * 0.035f, -0.06f, -0.255f}, {180, 0, 0},
                     Vector3::one(), &body);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Wing"}, {"Wing", 1}, {"Ear"}, {"Ear", 1}}, ToyBuilder::Finish::Pearl);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/look/ToonMaterial.h"
 #include "content/meshes/PrimitiveMesh.h"
 #include "content/templates/ChibiBody.h"
+#include "content/templates/toys/ToyBuilder.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -46,7 +47,7 @@ GameObject& Captain() {
     Badge(figure, kGold);
     // A swoosh of hair on top.
     Hair(figure, parts, Color(0.55f, 0.36f, 0.25f, 1));
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Cape"}, {"Hand L"}, {"Hand R"}, {"Hair"}});
 }
 
 GameObject& Spark() {
@@ -60,7 +61,7 @@ GameObject& Spark() {
     auto spikes = ToonMaterial::Plastic("Hair", Color(1.0f, 0.55f, 0.30f, 1));
     for (int i = -1; i <= 1; ++i)
         figure.Part("Spike", spike, spikes, {i * 0.12f, 0.26f, 0.04f}, {-10, 0, -i * 25.0f}, Vector3::one(), &parts.head);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Headband"}, {"Cape"}, {"Hand L"}, {"Hand R"}});
 }
 
 GameObject& Shield() {
@@ -76,7 +77,7 @@ GameObject& Shield() {
                 {0, 0.01f, 0}, {}, Vector3::one(), &shield);
     figure.Part("Boss", PrimitiveMesh::Sphere(0.05f), ToonMaterial::Foil("Boss", Color(0.45f, 0.6f, 1.0f, 1)), {0, 0.03f, 0},
                 {}, {1, 0.5f, 1}, &shield);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Hand L"}, {"Shield", 0, 0}, {"Hand R"}, {"Cape"}, {"Hair"}});
 }
 
 GameObject& Comet() {
@@ -92,7 +93,7 @@ GameObject& Comet() {
     for (float side : {-1.0f, 1.0f})
         figure.Part("Wing", wing, silver, {side * 0.31f, 0.16f, 0.05f}, {0, side * 35.0f, side * -45.0f}, Vector3::one(),
                     &parts.head);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Helmet"}, {"Wing", 0, 0}, {"Wing", 1, 0}, {"Cape"}}, ToyBuilder::Finish::Pearl);
 }
 
 } // namespace

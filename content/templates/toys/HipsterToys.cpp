@@ -4,6 +4,7 @@
 #include "content/meshes/LatheMesh.h"
 #include "content/meshes/PrimitiveMesh.h"
 #include "content/templates/ChibiBody.h"
+#include "content/templates/toys/ToyBuilder.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -45,7 +46,7 @@ GameObject& Beard() {
     auto stripe = ToonMaterial::Plastic("Check", Color(0.85f, 0.35f, 0.40f, 1));
     for (float y : {0.25f, 0.4f})
         figure.Part("Stripe", PrimitiveMesh::Torus(0.21f, 0.018f), stripe, {0, y, 0});
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Beard"}, {"Moustache", 0, 0}, {"Beanie"}, {"Pom", 0, 2}});
 }
 
 GameObject& Bun() {
@@ -63,7 +64,7 @@ GameObject& Bun() {
                                   {0, 15, 0});
     figure.Part("Strap", PrimitiveMesh::Torus(0.08f, 0.012f), ToonMaterial::Plastic("Strap", Color(0.85f, 0.7f, 0.5f, 1)),
                 {0, 0.12f, 0}, {90, 0, 0}, Vector3::one(), &bag);
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Bun"}, {"Scrunchie", 0, 0}, {"Tote"}, {"Hand L"}});
 }
 
 // The cup widens from its foot to its rim.
@@ -94,7 +95,7 @@ GameObject& Coffee() {
     figure.Eyes(cup, {0, kFaceY + 0.03f, front + 0.01f}, 0.14f, 0.045f);
     figure.Cheeks(cup, {0, kFaceY - 0.04f, front + 0.02f}, 0.26f, 0.035f);
     figure.Smile(cup, {0, kFaceY - 0.05f, front}, 0.06f, Color(0.45f, 0.25f, 0.25f, 1));
-    return figure.root();
+    return ToyBuilder::Build(figure, {{"Lid"}, {"Lid top", 0, 0}, {"Sleeve"}, {"Foot"}, {"Foot", 1}}, ToyBuilder::Finish::Pearl);
 }
 
 } // namespace

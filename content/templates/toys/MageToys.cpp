@@ -1,8 +1,11 @@
 #include "content/templates/toys/MageToys.h"
 
+#include <vector>
+
 #include "content/look/ToonMaterial.h"
 #include "content/meshes/PrimitiveMesh.h"
 #include "content/templates/ChibiBody.h"
+#include "content/templates/toys/ToyBuilder.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -19,6 +22,7 @@ struct MageLook {
     Color trim;
     Color orb;
     bool bearded;
+    ToyBuilder::Finish finish = ToyBuilder::Finish::Vinyl;
 };
 
 GameObject& Mage(const char* name, const MageLook& look) {
@@ -52,12 +56,18 @@ GameObject& Mage(const char* name, const MageLook& look) {
     figure.Part("Orb", PrimitiveMesh::Sphere(0.09f), ToonMaterial::Glow("Orb", look.orb), {0, 0.55f, 0}, {}, Vector3::one(),
                 &staff);
     figure.Part("Orb cup", PrimitiveMesh::Torus(0.06f, 0.02f), trim, {0, 0.48f, 0}, {}, Vector3::one(), &staff);
-    return figure.root();
+    // The staff waits on the hand that holds it, the cone on its brim.
+    std::vector<ToyBuilder::Loose> loose{{"Hand R"}, {"Staff", 0, 0}, {"Brim"}, {"Hat", 0, 2}};
+    if (look.bearded) loose.push_back({"Beard"});
+    return ToyBuilder::Build(figure, loose, look.finish);
 }
 
 GameObject& Violet() { return Mage("Mages_Violet", {Color(0.64f, 0.50f, 0.95f, 1), Color(1.0f, 0.84f, 0.40f, 1), Color(1.0f, 0.88f, 0.45f, 1), true}); }
 GameObject& Frost() { return Mage("Mages_Frost", {Color(0.45f, 0.68f, 1.0f, 1), Color(0.92f, 0.96f, 1.0f, 1), Color(0.55f, 0.95f, 1.0f, 1), true}); }
-GameObject& Ember() { return Mage("Mages_Ember", {Color(1.0f, 0.50f, 0.45f, 1), Color(1.0f, 0.80f, 0.45f, 1), Color(1.0f, 0.62f, 0.25f, 1), false}); }
+GameObject& Ember() {
+    return Mage("Mages_Ember", {Color(1.0f, 0.50f, 0.45f, 1), Color(1.0f, 0.80f, 0.45f, 1), Color(1.0f, 0.62f, 0.25f, 1), false,
+                                ToyBuilder::Finish::Gold});
+}
 
 } // namespace
 

@@ -1,0 +1,164 @@
+#include "content/templates/toys/ToyBuilder.h"
+
+#include <set>
+
+#include "content/look/ToonMaterial.h"
+#include "content/templates/toys/ToyAnimations.h"
+#include "content/templates/toys/ToySparkle.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Format.h"
+#include "engine/log/Log.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/phases/assembly/LinkModel.h"
+#include "game/phases/assembly/LinkModelPart.h"
+#include "game/phases/assembly/LinkModelPartProjection.h"
+#include "game/phases/sticker/StickerModel.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+constexpr Color kSlot{0.80f, 0.76f, 1.0f, 1};
+constexpr Color kSlotShadow{0.58f, 0.52f, 0.86f, 1};
+constexpr Color kSlotGlow{1.0f, 0.90f, 0.45f, 1};
+constexpr Color kSlotGlowShadow{1.0f, 0.62f, 0.40f, 1};
+constexpr Color kGold{1.0f, 0.80f, 0.32f, 1};
+constexpr Color kPearl{1.0f, 0.95f, 1.0f, 1};
+// Where a part waits on the part it hangs on: lifted out of its slot toward the viewer.
+constexpr Vector3 kWaitOffset{0, 0.12f, -0.1f};
+
+GameObject& Child(const std::string& name, Transform& parent) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetParent(&parent, false);
+    return object;
+}
+
+GameObject* FindNamed(Transform& under, const std::string& name, int& skip) {
+    for (Transform* child : under.children()) {
+        if (child->gameObject().name() == name && skip-- == 0) return &child->gameObject();
+        if (GameObject* found = FindNamed(*child, name, skip)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* Find(Transform& under, const ToyBuilder::Loose& loose) {
+    int skip = loose.occurrence;
+    return FindNamed(under, loose.name, skip);
+}
+
+Dorvik::UltimateQvToon::QvToonMaterial SlotLook(const char* name, Color base, Color shadow) {
+    Dorvik::UltimateQvToon::QvToonMaterial look(ToonMaterial::Plastic(name, base, 0.2f));
+    look.SetShadowColor(shadow);
+    look.SetFresnelColor(Color::white());
+    return look;
+}
+
+// The ghost: the part's own mesh in its place, drawn in the slot look, hidden until the part
+// is picked up.
+LinkModelPartProjection& MakeSlot(GameObject& part, Transform& parent) {
+    GameObject& slot = Child(part.name() + " slot", parent);
+    const Transform& from = part.transform();
+    slot.transform().SetLocalPosition(from.localPosition());
+    slot.transform().SetLocalRotation(from.localRotation());
+    slot.transform().SetLocalScale(from.localScale());
+    slot.AddComponent<engine::MeshFilter>().SetSharedMesh(part.GetComponent<engine::MeshFilter>()->sharedMesh());
+    auto& renderer = slot.AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMaterials(part.GetComponent<engine::MeshRenderer>()->sharedMaterials());
+    renderer.SetShadowCastingMode(engine::ShadowCastingMode::Off);
+    renderer.SetEnabled(false);
+    return slot.AddComponent<LinkModelPartProjection>();
+}
+
+LinkModelPart& MakeLoose(GameObject& part, Transform& holder) {
+    part.transform().SetParent(&holder, true);
+    const engine::Mesh& mesh = *part.GetComponent<engine::MeshFilter>()->sharedMesh();
+    part.AddComponent<engine::MeshCollider>().SetMesh(mesh.vertices(), mesh.triangles());
+    auto& loose = part.AddComponent<LinkModelPart>();
+    loose.connectFx = ToySparkle::Template();
+    return loose;
+}
+
+void Hang(LinkModelPart& child, LinkModelPart& parent) {
+    GameObject& aim = Child("Aim " + child.gameObject().name(), parent.transform());
+    aim.transform().SetLocalPosition(kWaitOffset);
+    parent.sockets.push_back(Socket{&child, &aim.transform()});
+}
+
+// Only the outlined vinyl takes the sheen: glows and small details keep their own look.
+void ApplyFinish(GameObject& root, ToyBuilder::Finish finish) {
+    if (finish == ToyBuilder::Finish::Vinyl) return;
+    std::set<engine::Material*> done;
+    for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true))
+        for (const auto& material : renderer->sharedMaterials()) {
+            if (!material || material->GetFloat("_OutlineWidth") <= 0 || !done.insert(material.get()).second) continue;
+            material->SetFloat("_Gloss", 0.8f);
+            material->SetColor("_SpecularColor", Color(1, 1, 1, 0.85f));
+            material->SetFloat("_RimPower", 1.6f);
+            const bool pearl = finish == ToyBuilder::Finish::Pearl;
+            const Color base = material->GetColor("_BaseColor");
+            material->SetColor("_BaseColor", Color::Lerp(base, pearl ? kPearl : kGold, pearl ? 0.18f : 0.35f));
+            material->SetColor("_RimColor", pearl ? Color(0.85f, 0.9f, 1.0f, 0.9f) : Color(1.0f, 0.9f, 0.55f, 0.9f));
+        }
+}
+
+} // namespace
+
+GameObject& ToyBuilder::Build(Figure& figure, const std::vector<Loose>& parts, Finish finish) {
+    GameObject& root = figure.root();
+    ApplyFinish(root, finish);
+    const std::vector<Transform*> pieces = root.transform().children();
+    GameObject& animated = Child("Animated", root.transform());
+    auto& animator = animated.AddComponent<engine::Animator>();
+    animator.SetController(ToyAnimations::Controller());
+    GameObject& body = Child("Body", animated.transform());
+    for (Transform* piece : pieces) piece->SetParent(&body.transform(), false);
+    // In the body while whole, so a toy on the shelf bobs as one piece.
+    GameObject& holder = Child("Parts", body.transform());
+
+    // Looked up before any comes off, so occurrences count in the figure as built.
+    std::vector<GameObject*> found;
+    std::vector<int> hangsOn;
+    for (const Loose& loose : parts) {
+        GameObject* object = Find(body.transform(), loose);
+        if (!object || !object->GetComponent<engine::MeshFilter>() || !object->GetComponent<engine::MeshRenderer>()) {
+            engine::Log::Error(engine::Format("[ToyBuilder] toy {0}: no drawn part {1} #{2}", root.name(), loose.name,
+                                              loose.occurrence));
+            continue;
+        }
+        found.push_back(object);
+        hangsOn.push_back(loose.hangsOn);
+    }
+    if (found.size() < static_cast<size_t>(kMinParts) || found.size() > static_cast<size_t>(kMaxParts))
+        engine::Log::Error(engine::Format("[ToyBuilder] toy {0}: {1} loose parts, {2} to {3} wanted", root.name(),
+                                          found.size(), kMinParts, kMaxParts));
+
+    auto& toy = root.AddComponent<LinkModel>();
+    for (size_t i = 0; i < found.size(); ++i) {
+        // A part inside another loose part keeps its slot inside that one's slot.
+        Transform* slotParent = found[i]->transform().parent();
+        for (size_t j = 0; j < i; ++j)
+            if (&found[j]->transform() == slotParent) slotParent = &toy.useablePartProjections[j]->transform();
+        LinkModelPartProjection& slot = MakeSlot(*found[i], *slotParent);
+        LinkModelPart& part = MakeLoose(*found[i], holder.transform());
+        toy.useableParts.emplace_back(&part);
+        toy.useablePartProjections.emplace_back(&slot);
+        toy.correctPairs.push_back(LinkPair{&part, &slot});
+    }
+    for (size_t i = 0; i < hangsOn.size(); ++i) {
+        const int on = hangsOn[i];
+        if (on >= 0 && static_cast<size_t>(on) < toy.useableParts.size())
+            Hang(*toy.useableParts[i], *toy.useableParts[static_cast<size_t>(on)]);
+    }
+    toy.projectionAnimator = &animator;
+    toy.scaleablePart = &animated.transform();
+    toy.projectionQvMaterial.emplace(SlotLook("Slot", kSlot, kSlotShadow));
+    toy.highlightProjectionQvMaterial.emplace(SlotLook("Slot highlight", kSlotGlow, kSlotGlowShadow));
+    root.AddComponent<StickerModel>().PopulateLinks();
+    return root;
+}

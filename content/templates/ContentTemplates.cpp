@@ -11,10 +11,14 @@
 #include "content/templates/EggHolderTemplate.h"
 #include "content/templates/EggTemplate.h"
 #include "content/templates/FinishShineTemplate.h"
+#include "content/templates/FragmentCapsuleTemplate.h"
+#include "content/templates/HingeCapsuleTemplate.h"
+#include "content/templates/RocketCapsuleTemplate.h"
 #include "content/templates/RoomTemplate.h"
 #include "content/templates/ShelfTemplate.h"
 #include "content/templates/ToyCapsuleTemplate.h"
 #include "content/templates/ToyMalletTemplate.h"
+#include "content/templates/VoxelCapsuleTemplate.h"
 #include "engine/assets/ObjectTemplates.h"
 #include "game/phases/crash/CrashPhase.h"
 #include "game/phases/foil/FoilPhase.h"
@@ -40,6 +44,10 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back({"ToyMallet", ToyMalletTemplate::Build});
     templates.push_back({"EggHolderCup", EggHolderTemplate::Build});
     templates.push_back({"ToyCapsule", ToyCapsuleTemplate::Build});
+    templates.push_back({"HingeCapsule", HingeCapsuleTemplate::Build});
+    templates.push_back({"FragmentCapsule", FragmentCapsuleTemplate::Build});
+    templates.push_back({"VoxelCapsule", VoxelCapsuleTemplate::Build});
+    templates.push_back({"RocketCapsule", []() -> GameObject& { return RocketCapsuleTemplate::Build().root; }});
     templates.push_back({"DorvikSaveKeeper", SaveKeeperTemplate::Build});
     templates.push_back({"FoilPhase", []() -> GameObject& {
         return DispatcherTemplate::Build<FoilPhase, Code::Data::FoilPhaseLinksData>("FoilPhase", StartupContent::kFoilPhases, Ghosts);

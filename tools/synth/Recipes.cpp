@@ -175,6 +175,70 @@ Signal CapsuleHum() {
     return Finished(std::move(s), 0.5f);
 }
 
+// A lit fuse, looping: a bed of fizz that sputters, spitting crackles; every period fits the loop.
+Signal FuseHiss(uint32_t seed) {
+    constexpr float kLength = 1.2f, kSputter = 0.15f;
+    Signal s(kLength, true);
+    Rng rng(seed);
+    // The loop's seam falls in a sputter: the bed dips there and no crackle lands on it.
+    s.Add(Noise{.length = kLength, .amplitude = 0.12f, .envelope = Swell(0.06f, 0.06f), .filter = Noise::Filter::HighPass,
+                .frequency = 4200, .q = 0.7f},
+          rng);
+    for (float at = 0; at < kLength; at += kSputter)
+        s.Add(Noise{.start = at, .length = kSputter, .amplitude = rng.Range(0.08f, 0.16f), .envelope = Swell(0.04f, 0.06f),
+                    .filter = Noise::Filter::BandPass, .frequency = rng.Range(2600.0f, 3600.0f), .q = 1.4f},
+              rng);
+    for (float at = 0.01f; at < kLength - 0.03f; at += -std::log(1.0f - rng.Unit()) / 70) {
+        s.Add(Noise{.start = at, .length = rng.Range(0.002f, 0.006f), .amplitude = rng.Range(0.3f, 1.0f),
+                    .envelope = Struck(0.002f, 0.0002f), .filter = Noise::Filter::BandPass,
+                    .frequency = rng.Range(3000.0f, 8000.0f), .q = 1.5f},
+              rng);
+    }
+    s.Normalize(0.6f);
+    return s;
+}
+
+// A toy rocket going up: a puff at ignition, then a roar that swells and a whoosh that climbs
+// away and fades.
+Signal RocketLaunch(uint32_t seed) {
+    constexpr float kLength = 1.5f;
+    Signal s(kLength);
+    Rng rng(seed);
+    s.Add(Tone{.start = 0.003f, .length = 0.2f, .frequency = 180, .endFrequency = 70, .amplitude = 0.8f,
+               .envelope = Struck(0.05f, 0.002f), .partials = {{1.0f, 1.0f}, {2.1f, 0.3f}}});
+    s.Add(Noise{.start = 0.003f, .length = 0.05f, .amplitude = 0.6f, .envelope = Struck(0.012f, 0.0005f),
+                .filter = Noise::Filter::BandPass, .frequency = 1400, .q = 0.9f},
+          rng);
+    s.Add(Noise{.start = 0.02f, .length = kLength - 0.03f, .amplitude = 0.7f, .envelope = Swell(0.15f, 0.9f),
+                .filter = Noise::Filter::LowPass, .frequency = 380, .endFrequency = 900, .stages = 2},
+          rng);
+    s.Add(Noise{.start = 0.05f, .length = kLength - 0.06f, .amplitude = 0.8f, .envelope = Swell(0.35f, 0.8f),
+                .filter = Noise::Filter::BandPass, .frequency = 350, .endFrequency = 3200, .q = 1.6f, .stages = 2},
+          rng);
+    return Finished(std::move(s), 0.75f);
+}
+
+// Party poppers going off: a few quick pops, each a thump and a snap, and the paper's flutter.
+Signal ConfettiPop(uint32_t seed) {
+    constexpr float kLength = 0.7f;
+    Signal s(kLength);
+    Rng rng(seed);
+    const float pops[] = {0.004f, 0.07f, 0.12f};
+    for (float at : pops) {
+        float level = rng.Range(0.6f, 1.0f);
+        s.Add(Tone{.start = at, .length = 0.09f, .frequency = rng.Range(260.0f, 340.0f), .endFrequency = 110, .amplitude = level,
+                   .envelope = Struck(0.025f, 0.001f), .partials = {{1.0f, 1.0f}, {1.9f, 0.2f}}});
+        s.Add(Noise{.start = at, .length = 0.03f, .amplitude = level * 0.8f, .envelope = Struck(0.006f, 0.0003f),
+                    .filter = Noise::Filter::HighPass, .frequency = 2500},
+              rng);
+    }
+    for (float at = 0.14f; at < kLength - 0.1f; at += rng.Range(0.012f, 0.03f))
+        s.Add(Noise{.start = at, .length = 0.01f, .amplitude = 0.25f * (1 - at / kLength), .envelope = Struck(0.004f, 0.0005f),
+                    .filter = Noise::Filter::BandPass, .frequency = rng.Range(3000.0f, 6000.0f), .q = 2},
+              rng);
+    return Finished(std::move(s), 0.75f);
+}
+
 // One stroke of foil tearing: a rasp of fine grains, each a tiny click, coming faster and
 // louder as the tear runs and easing off at its end, over a swell of narrow hiss.
 void AddTear(Signal& s, Rng& rng, float at, float length, float level) {
@@ -438,6 +502,9 @@ const std::vector<Recipe>& Recipes() {
         {"gulp_2", "a wet swallow, a little higher", [] { return Gulp(122, 1.15f); }},
         {"capsule_pop", "a rubbery capsule popping open", [] { return CapsulePop(131); }},
         {"capsule_hum", "a hum that rises while the capsule is held", [] { return CapsuleHum(); }},
+        {"fuse_hiss_loop", "a lit fuse fizzing and crackling, looping", [] { return FuseHiss(135); }},
+        {"rocket_launch", "a toy rocket roaring up and away", [] { return RocketLaunch(136); }},
+        {"confetti_pop", "party poppers going off in a flutter of paper", [] { return ConfettiPop(137); }},
         {"foil_crinkle_loop", "foil peeled off: crinkles and tearing rasps, looping", [] { return FoilCrinkle(141); }},
         {"whoosh_long", "a long airy sweep", [] { return Whoosh(151, 0.6f, 250, 2500); }},
         {"whoosh_short", "a short flip of air", [] { return Whoosh(152, 0.3f, 500, 1700); }},

@@ -15,6 +15,8 @@ namespace {
 float Draw(engine::Vector2 range) { return engine::Random::Range(range.x, range.y); }
 } // namespace
 
+VoxelCapsuleExplosionAnimator::VoxelCapsuleExplosionAnimator() = default;
+
 void VoxelCapsuleExplosionAnimator::Animate() {
     if (!domain) {
         engine::Log::Error(engine::Format("VoxelCapsuleExplosionAnimator on '{0}' has no domain; nothing scatters",

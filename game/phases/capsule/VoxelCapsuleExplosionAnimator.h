@@ -16,6 +16,9 @@ class Transform;
 // animation event or a button; nothing in the code calls it.
 class VoxelCapsuleExplosionAnimator : public engine::Behaviour {
 public:
+    // Out of line: making one links in the code that registers Animate by name.
+    VoxelCapsuleExplosionAnimator();
+
     // Each pair is (min, max) of a uniform draw per tile.
     engine::Vector2 radius;
     // Degrees a second.

@@ -1,0 +1,164 @@
+#include "content/phases/CapsuleEffects.h"
+
+#include <functional>
+#include <memory>
+
+#include "content/look/Sdf.h"
+#include "content/phases/CrashEffects.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::ParticleSystem;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kTextureSize = 64;
+
+// 0 below `from`, 1 above `to`, smooth between.
+float Edge(float from, float to, float x) { return engine::Mathf::SmoothStep(0, 1, engine::Mathf::InverseLerp(from, to, x)); }
+
+// A white sprite of `alpha` over -1..1.
+std::shared_ptr<engine::Material> Sprite(const char* name, const char* shader, const std::function<float(Vector2)>& alpha) {
+    auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize, name);
+    for (int y = 0; y < kTextureSize; ++y)
+        for (int x = 0; x < kTextureSize; ++x) {
+            Vector2 p((x + 0.5f) / kTextureSize * 2 - 1, (y + 0.5f) / kTextureSize * 2 - 1);
+            texture->SetPixel(x, y, Color(1, 1, 1, std::clamp(alpha(p), 0.0f, 1.0f)));
+        }
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find(shader), name);
+    material->SetTexture("_MainTex", texture);
+    return material;
+}
+
+// A hot speck: a bright core in a soft halo, added onto what lies behind.
+const std::shared_ptr<engine::Material>& Glint() {
+    static const auto material = Sprite("Capsule glint", "Particles/Additive", [](Vector2 p) {
+        float d = p.magnitude();
+        return (1 - Edge(0.15f, 0.35f, d)) + 0.45f * (1 - Edge(0.3f, 1.0f, d));
+    });
+    return material;
+}
+
+// A round puff with a soft edge: flame and smoke.
+const std::shared_ptr<engine::Material>& Puff() {
+    static const auto material = Sprite("Capsule puff", "Unlit/Transparent",
+                                        [](Vector2 p) { return 1 - Edge(0.55f, 0.95f, p.magnitude()); });
+    return material;
+}
+
+const std::shared_ptr<engine::Material>& Star() {
+    static const auto material = Sprite("Capsule star", "Unlit/Transparent", [](Vector2 p) {
+        return 1 - Edge(-0.06f, 0.06f, sdf::Star(p, {0, -0.05f}, 0.9f, 0.45f));
+    });
+    return material;
+}
+
+ParticleSystem& AddSystem(GameObject& parent, const char* name, Vector3 position, const std::shared_ptr<engine::Material>& material) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetParent(&parent.transform(), false);
+    object.transform().SetLocalPosition(position);
+    auto& system = object.AddComponent<ParticleSystem>();
+    system.SetSharedMaterial(material);
+    system.main().playOnAwake = false;
+    system.main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    return system;
+}
+
+void Fade(ParticleSystem& system, Color end, float endSize) {
+    system.colorOverLifetime().enabled = true;
+    system.colorOverLifetime().start = Color::white();
+    system.colorOverLifetime().end = end;
+    system.sizeOverLifetime().enabled = true;
+    system.sizeOverLifetime().size = engine::AnimationCurve::Linear(0, 1, 1, endSize);
+}
+
+void Burst(ParticleSystem& system, int count, float duration) {
+    system.main().loop = false;
+    system.main().duration = duration;
+    system.main().maxParticles = count * 2;
+    system.emission().rateOverTime = 0;
+    system.emission().bursts = {engine::ParticleBurst{0, count, 1, 0.01f}};
+}
+
+} // namespace
+
+ParticleSystem& CapsuleEffects::WickSparks(GameObject& parent, Vector3 position) {
+    ParticleSystem& sparks = AddSystem(parent, "WickSparks", position, Glint());
+    auto& main = sparks.main();
+    main.loop = true;
+    main.duration = 1;
+    main.maxParticles = 80;
+    main.startLifetime = {0.18f, 0.4f};
+    main.startSpeed = {0.5f, 1.3f};
+    main.startSize = {0.03f, 0.07f};
+    main.startColor = {Color(1.0f, 0.95f, 0.55f, 1), Color(1.0f, 0.6f, 0.25f, 1)};
+    main.gravityModifier = 0.35f;
+    sparks.emission().rateOverTime = 70;
+    sparks.shape().shapeType = engine::ParticleSystemShapeType::Cone;
+    sparks.shape().angle = 40;
+    sparks.shape().radius = 0.01f;
+    Fade(sparks, Color(1, 0.4f, 0.2f, 0), 0.2f);
+    return sparks;
+}
+
+ParticleSystem& CapsuleEffects::RocketFire(GameObject& parent, Vector3 position) {
+    ParticleSystem& fire = AddSystem(parent, "RocketFire", position, Puff());
+    auto& main = fire.main();
+    main.loop = true;
+    main.duration = 1;
+    main.maxParticles = 120;
+    main.startLifetime = {0.3f, 0.5f};
+    main.startSpeed = {0.6f, 1.2f};
+    main.startSize = {0.12f, 0.22f};
+    main.startColor = {Color(1.0f, 0.85f, 0.3f, 1), Color(1.0f, 0.45f, 0.25f, 1)};
+    fire.emission().rateOverTime = 90;
+    fire.shape().shapeType = engine::ParticleSystemShapeType::Cone;
+    fire.shape().angle = 22;
+    fire.shape().radius = 0.03f;
+    Fade(fire, Color(1.0f, 0.75f, 0.85f, 0), 1.8f);
+    return fire;
+}
+
+ParticleSystem& CapsuleEffects::LaunchBurst(GameObject& parent, Vector3 position) {
+    ParticleSystem& smoke = AddSystem(parent, "LaunchBurst", position, Puff());
+    Burst(smoke, 18, 1.0f);
+    auto& main = smoke.main();
+    main.startLifetime = {0.6f, 1.0f};
+    main.startSpeed = {0.8f, 1.5f};
+    main.startSize = {0.18f, 0.3f};
+    main.startColor = {Color(1, 1, 1, 0.95f), Color(0.92f, 0.88f, 1.0f, 0.95f)};
+    main.gravityModifier = -0.05f;
+    // A flat ring about the pad: a wide cone laid along the ground.
+    smoke.shape().shapeType = engine::ParticleSystemShapeType::Cone;
+    smoke.shape().angle = 85;
+    smoke.shape().radius = 0.12f;
+    smoke.transform().SetLocalEulerAngles({-90, 0, 0});
+    Fade(smoke, Color(1, 1, 1, 0), 1.6f);
+    ParticleSystem& confetti = CrashEffects::Confetti(smoke.gameObject(), Vector3::zero(), 0.5f);
+    confetti.transform().SetLocalEulerAngles({0, 0, 0});
+    return smoke;
+}
+
+ParticleSystem& CapsuleEffects::Sparkles(GameObject& parent, Vector3 position) {
+    ParticleSystem& stars = AddSystem(parent, "Sparkles", position, Star());
+    Burst(stars, 14, 0.9f);
+    stars.main().playOnAwake = true;
+    auto& main = stars.main();
+    main.startLifetime = {0.45f, 0.8f};
+    main.startSpeed = {1.0f, 2.0f};
+    main.startSize = {0.07f, 0.14f};
+    main.startRotation = {-30, 30};
+    main.startColor = {Color(1.0f, 0.9f, 0.4f, 1), Color(0.8f, 0.7f, 1.0f, 1)};
+    main.gravityModifier = 0.15f;
+    stars.shape().shapeType = engine::ParticleSystemShapeType::Sphere;
+    stars.shape().radius = 0.15f;
+    Fade(stars, Color(1, 1, 1, 0), 0.3f);
+    stars.gameObject().SetActive(false);
+    return stars;
+}

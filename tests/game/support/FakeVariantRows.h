@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/AddressablesUtility.h"
+#include "game/core/GameStash.h"
 #include "game/core/LevelPhase.h"
+#include "game/core/ModelSet.h"
 #include "game/core/ModelSetType.h"
 #include "game/core/PhaseTyped.h"
 #include "tests/game/support/FakeAssets.h"
@@ -39,6 +42,15 @@ protected:
             root.template AddComponent<Variant>().label = label;
             return root;
         });
+    }
+    // A template whose root carries no variant.
+    PhaseTyped<Interface> BareRow(ModelSetType type, const std::string& name) {
+        return Row(type, name, [name]() -> engine::GameObject& { return engine::GameObject::Create(name); });
+    }
+
+    static void ChooseSet(ModelSetType type) {
+        GameStash::set = std::make_shared<ModelSet>();
+        GameStash::set->setType = type;
     }
 
     // A dispatcher at (10, 0, 0) reading `phaseData`.

@@ -4,71 +4,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "game/core/Eye.h"
-#include "game/core/GameStash.h"
 #include "game/core/PlayerData.h"
 #include "game/interface/InputHandler.h"
-#include "game/interface/VibrationInitiator.h"
 
 namespace crashtest {
 
-void CountingCrashTutorial::Show(bool immediately) {
-    ++shows;
-    CrashTutorialScreen::Show(immediately);
-}
+using phasetest::Child;
 
-void CountingCrashTutorial::Hide(bool immediately) {
-    ++hides;
-    CrashTutorialScreen::Hide(immediately);
-}
-
-namespace {
-
-engine::GameObject& Child(const std::string& name, engine::GameObject& parent, engine::Vector3 position = {}) {
-    engine::GameObject& object = engine::GameObject::Create(name);
-    object.transform().SetParent(&parent.transform(), false);
-    object.transform().SetLocalPosition(position);
-    return object;
-}
-
-} // namespace
-
-CrashVariantFixture::CrashVariantFixture() : haptics(engine::Haptics::Reset()) {
-    GameStash::set = nullptr;
-    GameStash::disableUI = false;
-    InputHandler::data = nullptr;
-
-    engine::GameObject& hostObject = ui.Child("Tutorials");
-    tutorials = &hostObject.AddComponent<UI::TutorialsScreen>();
-    tutorials->group = &hostObject.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& overlayObject = ui.Child("Crash", &hostObject);
-    overlay = &overlayObject.AddComponent<CountingCrashTutorial>();
-    overlay->canvasGroup = &overlayObject.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& hand = ui.Child("Hand", &overlayObject);
-    hand.AddComponent<engine::RectTransform>();
-    overlay->hand = &hand;
-    ui.Close();
-
-    engine::GameObject& rigObject = engine::GameObject::Create("Main Camera");
-    rigObject.SetTag("MainCamera");
-    rig = &rigObject.AddComponent<engine::Camera>();
-    rigObject.AddComponent<Eye>();
-
-    engine::GameObject::Create("Vibration").AddComponent<VibrationInitiator>().isActive = true;
-    PlayerData::Instance()->settings.EditValue().isVibrationEnable = true;
-    PlayerData::Instance()->settings.Save();
-
+CrashVariantFixture::CrashVariantFixture() : VariantFixture("Crash") {
     BuildSound(8, [this](Sound& service) { service.uISounds.crashPhaseComplete = Group("complete", {completeClip}); });
-    world.Step();
-    world.ClearLog();
-}
-
-CrashVariantFixture::~CrashVariantFixture() {
-    GameStash::set = nullptr;
-    InputHandler::data = nullptr;
-    engine::Haptics::Reset();
+    Settle();
 }
 
 std::shared_ptr<engine::ObjectTemplate> CrashVariantFixture::ShellTemplate(const std::string& name, Neighbours neighbours) {
@@ -139,22 +84,12 @@ StandartCrashPhase& CrashVariantFixture::StartVariant(std::vector<ChocolateEggSe
     return variant;
 }
 
-void CrashVariantFixture::ChooseSet(ModelSetType type) {
-    GameStash::set = std::make_shared<ModelSet>();
-    GameStash::set->setType = type;
-}
-
 std::string CrashVariantFixture::ShellName(const StandartCrashPhase& variant) {
     return variant.chocolateEgg ? variant.chocolateEgg->gameObject().name() : "(no shell)";
 }
 
 void CrashVariantFixture::BreakShell(const StandartCrashPhase& variant) {
     variant.chocolateEgg->EggParts().front()->Kill(false);
-}
-
-void CrashVariantFixture::Down() {
-    pointer.delta = {};
-    InputHandler::OnTouchDown.Raise(pointer);
 }
 
 void CrashVariantFixture::Drag(engine::Vector2 delta) {

@@ -6,41 +6,26 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/device/Haptics.h"
-#include "engine/input/PointerEventData.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/LevelPhase.h"
 #include "game/core/ModelSetType.h"
 #include "game/interface/CrashTutorialScreen.h"
-#include "game/interface/TutorialsScreen.h"
 #include "game/phases/crash/ChocolateEggSet.h"
 #include "game/phases/crash/StandartCrashPhase.h"
-#include "tests/game/interface/ScreenCanvas.h"
-#include "tests/game/interface/SoundFixture.h"
+#include "tests/game/phases/VariantFixture.h"
 #include "tests/game/phases/crash/ShellFixture.h"
 
 namespace crashtest {
 
-// The crash overlay, counting how often it is asked to show and to hide.
-class CountingCrashTutorial : public CrashTutorialScreen {
-public:
-    void Show(bool immediately) override;
-    void Hide(bool immediately) override;
-
-    int shows = 0;
-    int hides = 0;
-};
-
-// What a crash step finds in the main scene (the screen manager with the tutorial host and the
-// crash overlay, the camera rig, haptics switched on, the sound service with a completion clip),
-// and a standard variant template as content builds one: a reference camera 6 in front of the
-// shell, the hammer in its container with show and hide points, the holder with the shell's
-// place and the capsule under it, one completion effect, a start sound and the given shell rows.
-class CrashVariantFixture : public soundtest::SoundFixture {
+// What a crash step finds in the main scene (the tutorial host with the crash overlay, the camera
+// rig, haptics switched on, the sound service with a completion clip), and a standard variant
+// template as content builds one: a reference camera 6 in front of the shell, the hammer in its
+// container with show and hide points, the holder with the shell's place and the capsule under
+// it, one completion effect, a start sound and the given shell rows.
+class CrashVariantFixture : public phasetest::VariantFixture<CrashTutorialScreen> {
 protected:
     CrashVariantFixture();
-    ~CrashVariantFixture() override;
 
     // A shell root carrying ChocolateEgg (named `name`) over parts linked as told.
     static std::shared_ptr<engine::ObjectTemplate> ShellTemplate(const std::string& name, Neighbours neighbours);
@@ -51,28 +36,18 @@ protected:
     // Initialize, a subscription counting completions, Play.
     StandartCrashPhase& StartVariant(std::vector<ChocolateEggSet> rows = {ShellRow(Monsters, "MonstersShell")});
 
-    static void ChooseSet(ModelSetType type);
     static std::string ShellName(const StandartCrashPhase& variant);
     // Kills the first part: a chain cascades through the rest.
     static void BreakShell(const StandartCrashPhase& variant);
-    void Down();
     void Drag(engine::Vector2 delta);
     void Up(engine::Vector2 position = {100, 200});
     void Tap(engine::Vector2 position = {100, 200});
 
-    bool OverlayShown() const { return overlay->gameObject().activeSelf(); }
     bool CrashEggShowed() const;
 
-    engine::RecordingHapticsBackend& haptics;
-    gametest::ScreenCanvas ui;
-    UI::TutorialsScreen* tutorials = nullptr;
-    CountingCrashTutorial* overlay = nullptr;
-    engine::Camera* rig = nullptr;
     std::shared_ptr<engine::AudioClip> completeClip = Clip("crash complete");
     std::shared_ptr<engine::AudioClip> startClip = Clip("crash start");
     CrashLevelPhase record;
-    engine::PointerEventData pointer;
-    int completions = 0;
 };
 
 } // namespace crashtest

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "game/core/AddressablesUtility.h"
 #include "game/core/Database.h"
@@ -21,52 +19,31 @@
 #include "game/core/StickerSetDatabase.h"
 #include "game/phases/assembly/StickerSetData.h"
 #include "game/phases/foil/FoilPhase.h"
+#include "tests/game/support/DispatcherTests.h"
 #include "tests/game/support/FakeAssets.h"
+#include "tests/game/support/FakeVariant.h"
 #include "tests/game/support/FakeVariantRows.h"
-#include "tests/game/support/GameTest.h"
 
 namespace {
 
 using Code::Utility::AddressablesUtility;
 using engine::LogLevel;
 using gametest::FakeAssets;
-
-// A variant that logs each call as "variant <label>.<call>", so its calls fall in order among
-// the dispatcher's own lines; once told to complete it raises its completion on every frame,
-// as some variants do.
-class FakeFoilVariant : public engine::Behaviour, public IFoilPhase {
-public:
-    engine::Transform& Transform() override { return transform(); }
-    engine::Event<>& OnComplete() override { return onComplete; }
-    void Initialize(const LevelPhase& levelPhase) override {
-        initializedWith = &levelPhase;
-        Note("Initialize");
-    }
-    void Play() override { Note("Play"); }
-    void End() override { Note("End"); }
-    void Clear() override { Note("Clear"); }
-
-    std::string label;
-    bool completed = false;
-    const LevelPhase* initializedWith = nullptr;
-
-protected:
-    void OnUpdate() override {
-        if (completed) onComplete.Raise();
-    }
-
-private:
-    void Note(std::string_view call) const { engine::Log::Info("variant " + label + "." + std::string(call)); }
-
-    engine::Event<> onComplete;
-};
+using FakeFoilVariant = gametest::FakeVariant<IFoilPhase>;
 
 // The foil step as the level finds it: a model-set system whose next level unlocks a Beach set,
-// its egg already loaded, a sticker database of one set, and a registry of fake variant rows.
-class FoilPhaseTest : public gametest::GameTest,
-                      protected gametest::FakeVariantRows<FoilPhase, IFoilPhase, FakeFoilVariant> {
-protected:
-    FoilPhaseTest() : FakeVariantRows(world) {
+// its egg already loaded, and a sticker database of one set.
+struct FoilDispatcher : gametest::DispatcherTraits<FoilPhase, IFoilPhase, FakeFoilVariant,
+                                                    Code::Data::FoilPhaseLinksData, FoilLevelPhase> {
+    static constexpr gametest::DispatcherWords words = {"FoilPhase", "foil", "IFoilPhase", "foil chunk start",
+                                                        "close chunk", "Foil", 1, true};
+    static constexpr ModelSetType defaultSetType = Ghosts;
+    static std::vector<PhaseTyped<IFoilPhase>>& Rows(Data& data) { return data.foilPhases; }
+
+    static std::vector<std::string> launchReports() {
+        return {"trackLevelStarted", "trackChunkStarted", "trackChunkCompleted"};
+    }
+    static void Prepare(FakeAssets& fakes) {
         ModelSetSystem& system = BuildModelSetSystem();
         auto nextSet = std::make_shared<ModelSet>();
         nextSet->setType = Beach;
@@ -77,14 +54,8 @@ protected:
         AddressablesUtility::PreloadAssetAsync(nextSet->eggPrefab);
         fakes.Step();
         system.modelSetData->modelSetList.push_back(nextSet);
-
-        GameStash::set = nullptr;
-        phaseData = std::make_shared<Code::Data::FoilPhaseLinksData>();
     }
-    ~FoilPhaseTest() override {
-        GameStash::set = nullptr;
-        GameStash::stickerSetDatas.clear();
-    }
+    static void Tidy() { GameStash::stickerSetDatas.clear(); }
 
     // Built in one construction scope, so set-up sees every field.
     static ModelSetSystem& BuildModelSetSystem() {
@@ -103,20 +74,10 @@ protected:
         database.databaseCollection->stickerSetsDatabase->datas = {stickers};
         return system;
     }
+};
 
-    static void ChooseSet(ModelSetType type) {
-        GameStash::set = std::make_shared<ModelSet>();
-        GameStash::set->setType = type;
-    }
-
-    // A template whose root carries no variant.
-    PhaseTyped<IFoilPhase> BareRow(ModelSetType type, const std::string& name) {
-        return Row(type, name, [name]() -> engine::GameObject& { return engine::GameObject::Create(name); });
-    }
-
-    FoilPhase& Dispatcher() { return CreateDispatcher("FoilPhase", phaseData); }
-    FoilPhase& Launch() { return FakeVariantRows::Launch(Dispatcher(), record, completions); }
-
+class FoilPhaseTest : public gametest::DispatcherTest<FoilDispatcher> {
+protected:
     // For each info line holding one of `fragments`, in log order, the fragment it holds.
     std::vector<std::string> InfoTrace(const std::vector<std::string>& fragments) const {
         std::vector<std::string> trace;
@@ -127,158 +88,9 @@ protected:
         }
         return trace;
     }
-
-    std::shared_ptr<Code::Data::FoilPhaseLinksData> phaseData;
-    FoilLevelPhase record;
-    int completions = 0;
 };
 
-TEST_F(FoilPhaseTest, TheHostedVariantIsTheFirstRowOfTheChosenSetElseOfTheDefaultType) {
-    struct Case {
-        const char* name;
-        bool chooseSet;
-        ModelSetType chosen;
-        std::string hosted;
-        std::string error;
-    };
-    const std::vector<Case> cases = {
-        {"a Beach set: the first Beach row", true, Beach, "beach B", ""},
-        {"no set: the Ghosts row", false, Monsters, "ghosts A", ""},
-        {"a Ghosts set", true, Ghosts, "ghosts A", ""},
-        {"a set without a row", true, Swampy, "ghosts A",
-         "FoilPhase: no foil phase row for set type Swampy; the Ghosts row serves instead"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameStash::set = nullptr;
-        if (c.chooseSet) ChooseSet(c.chosen);
-        phaseData->foilPhases = {FakeRow(Ghosts, "ghosts A"), FakeRow(Beach, "beach B"), FakeRow(Beach, "beach C")};
-        world.ClearLog();
-        FoilPhase& dispatcher = Dispatcher();
-        dispatcher.Initialize(record);
-
-        ASSERT_EQ(HostedLabel(dispatcher), c.hosted);
-        FakeFoilVariant& variant = *Hosted(dispatcher);
-        EXPECT_EQ(variant.initializedWith, &record);
-        EXPECT_EQ(variant.transform().parent(), &dispatcher.transform());
-        EXPECT_EQ(variant.transform().localPosition(), engine::Vector3(1, 2, 3)) << "the template's pose, as local";
-        EXPECT_EQ(world.CountLog(LogLevel::Error, "FoilPhase: "), c.error.empty() ? 0 : 1);
-        if (!c.error.empty()) {
-            EXPECT_TRUE(world.HasLog(LogLevel::Error, c.error));
-        }
-        dispatcher.Clear();
-        world.Step();
-    }
-}
-
 TEST_F(FoilPhaseTest, TheDefaultTypeIsGhosts) { EXPECT_EQ(FoilPhase().defaultSetType, Ghosts); }
-
-TEST_F(FoilPhaseTest, AnUnusableRowOfTheChosenTypeGivesWayToTheDefaultRowNamingTheType) {
-    struct Case {
-        const char* name;
-        std::function<PhaseTyped<IFoilPhase>()> beachRow;
-        std::string error;
-    };
-    const std::vector<Case> cases = {
-        {"no IFoilPhase on the root", [this] { return BareRow(Beach, "bare beach"); },
-         "FoilPhase: the template 'bare beach' carries no IFoilPhase (set type Beach)"},
-        {"a template that failed to load", [this] {
-             PhaseTyped<IFoilPhase> row = Row(Beach, "broken beach", {}, FakeAssets::Mode::Fails);
-             AddressablesUtility::PreloadAssetAsync(fakes.TemplateReference("broken beach"));
-             fakes.Step(2);
-             return row;
-         }, "FoilPhase: the template of the Beach row did not load"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ChooseSet(Beach);
-        phaseData->foilPhases = {c.beachRow(), FakeRow(Ghosts, "ghosts")};
-        world.ClearLog();
-        FoilPhase& dispatcher = Dispatcher();
-        dispatcher.Initialize(record);
-
-        EXPECT_EQ(HostedLabel(dispatcher), "ghosts");
-        EXPECT_TRUE(world.HasLog(LogLevel::Error, c.error));
-        EXPECT_TRUE(world.HasLog(LogLevel::Error, "FoilPhase: the Beach row is unusable; the Ghosts row serves instead"));
-        world.Step();
-        EXPECT_EQ(dispatcher.transform().childCount(), 1) << "a template without a variant is not kept";
-        dispatcher.Clear();
-        world.Step();
-    }
-}
-
-TEST_F(FoilPhaseTest, WithoutAUsableRowTheStepSaysSoAndCompletesTheNextFrameOnce) {
-    struct Case {
-        const char* name;
-        std::function<void()> prepare;
-        std::string error;
-    };
-    const std::vector<Case> cases = {
-        {"no default row", [this] { phaseData->foilPhases = {FakeRow(Beach, "beach")}; },
-         "FoilPhase: no usable foil phase row for set type (none chosen) nor Ghosts; the foil step is skipped"},
-        {"an unusable chosen row and no default row", [this] {
-             ChooseSet(Beach);
-             phaseData->foilPhases = {BareRow(Beach, "bare beach")};
-         }, "FoilPhase: no usable foil phase row for set type Beach nor Ghosts"},
-        {"an unusable default row", [this] {
-             ChooseSet(Beach);
-             phaseData->foilPhases = {BareRow(Beach, "bare beach 2"), BareRow(Ghosts, "bare ghosts")};
-         }, "FoilPhase: no usable foil phase row for set type Beach nor Ghosts"},
-        {"no registry", [this] { phaseData = nullptr; }, "FoilPhase: no foil phase registry; the foil step is skipped"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameStash::set = nullptr;
-        phaseData = std::make_shared<Code::Data::FoilPhaseLinksData>();
-        c.prepare();
-        completions = 0;
-        world.ClearLog();
-        FoilPhase& dispatcher = Launch();
-        EXPECT_TRUE(world.HasLog(LogLevel::Error, c.error));
-        EXPECT_EQ(dispatcher.activePhase.get(), nullptr);
-        EXPECT_TRUE(world.HasLog(LogLevel::Info, "foil chunk start")) << "the level is still reported";
-        EXPECT_EQ(completions, 0) << "not from inside Play";
-        world.Step();
-        EXPECT_EQ(completions, 1);
-        EXPECT_TRUE(world.HasLog(LogLevel::Info, "close chunk"));
-        world.Step(3);
-        EXPECT_EQ(completions, 1);
-        EXPECT_EQ(dispatcher.transform().childCount(), 0) << "a template without a variant is not kept";
-        dispatcher.Clear();
-        world.Step();
-    }
-}
-
-TEST_F(FoilPhaseTest, AVariantCompletingOnEveryFrameAdvancesTheLevelOnce) {
-    phaseData->foilPhases = {FakeRow(Ghosts, "ghosts")};
-    FoilPhase& dispatcher = Launch();
-    Hosted(dispatcher)->completed = true;
-    world.Step(3);
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(world.CountLog(LogLevel::Info, "variant ghosts.End"), 1);
-    EXPECT_EQ(world.CountLog(LogLevel::Info, "close chunk"), 1);
-}
-
-// The level's handler may end and clear the step from inside the relay, while the variant goes
-// on raising its completion in the same frame.
-TEST_F(FoilPhaseTest, ClearingTheStepFromInsideItsCompletionTakesTheVariantWithIt) {
-    phaseData->foilPhases = {FakeRow(Ghosts, "ghosts")};
-    FoilPhase& dispatcher = Dispatcher();
-    dispatcher.Initialize(record);
-    dispatcher.OnComplete().Add([this, &dispatcher] {
-        ++completions;
-        dispatcher.End();
-        dispatcher.Clear();
-    });
-    dispatcher.Play();
-    engine::Ref<FoilPhase> host = &dispatcher;
-    engine::Ref<FakeFoilVariant> variant = Hosted(dispatcher);
-    variant->completed = true;
-    world.Step(3);
-    EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(host);
-    EXPECT_FALSE(variant);
-}
 
 TEST_F(FoilPhaseTest, PlayAndEndReportAroundTheVariantInTheirOrder) {
     ChooseSet(Ghosts);
@@ -286,7 +98,7 @@ TEST_F(FoilPhaseTest, PlayAndEndReportAroundTheVariantInTheirOrder) {
     phaseData->foilPhases = {FakeRow(Ghosts, "ghosts")};
     world.ClearLog();
     FoilPhase& dispatcher = Launch();
-    Hosted(dispatcher)->completed = true;
+    Hosted(dispatcher)->completesEveryFrame = true;
     world.Step();
 
     const std::vector<std::string> order = {
@@ -316,7 +128,7 @@ TEST_F(FoilPhaseTest, PlayAndEndReportAroundTheVariantInTheirOrder) {
 TEST_F(FoilPhaseTest, WithoutAChosenSetTheLevelStartIsReportedUnderTheDefaultType) {
     PlayerData::Instance()->globalLevel.SetValue(2);
     phaseData->foilPhases = {FakeRow(Ghosts, "ghosts"), FakeRow(Halloween, "halloween")};
-    FoilPhase& dispatcher = Dispatcher();
+    FoilPhase& dispatcher = CreateDispatcher();
     dispatcher.defaultSetType = Halloween;
     dispatcher.Initialize(record);
     dispatcher.Play();
@@ -344,18 +156,19 @@ TEST_F(FoilPhaseTest, PlayAsksForTheBannerFromTheThirdLevelOn) {
     }
 }
 
-TEST_F(FoilPhaseTest, InitializeAsyncBuildsOnlyOnceTheTemplateHasLoadedAndPreloadsNoNextEgg) {
-    phaseData->foilPhases = {Row(Ghosts, "slow", {}, FakeAssets::Mode::Held)};
-    FoilPhase& dispatcher = Dispatcher();
+// Only the launch's Initialize preloads the next egg.
+TEST_F(FoilPhaseTest, InitializeAsyncPreloadsNoNextEgg) {
+    phaseData->foilPhases = {FakeRow(Ghosts, "ghosts")};
+    FoilPhase& dispatcher = CreateDispatcher();
     dispatcher.StartSequence(dispatcher.InitializeAsync(std::make_shared<FoilLevelPhase>()));
+    ASSERT_TRUE(fakes.StepUntil([&] { return dispatcher.activePhase.get() != nullptr; }));
+    EXPECT_EQ(HostedLabel(dispatcher), "ghosts");
     fakes.Step(3);
-    EXPECT_EQ(dispatcher.transform().childCount(), 0);
-    EXPECT_FALSE(world.HasLog(LogLevel::Warning, "was not preloaded")) << "no blocking load on the spot";
-
-    fakes.Finish("slow");
-    // The fake's template holds an empty object: built, found to carry no variant, dropped.
-    ASSERT_TRUE(fakes.StepUntil([&] { return world.HasLog(LogLevel::Error, "the template 'slow' carries no IFoilPhase"); }));
     EXPECT_FALSE(world.HasLog(LogLevel::Info, "Preloading egg"));
 }
 
 } // namespace
+
+namespace gametest {
+INSTANTIATE_TYPED_TEST_SUITE_P(FoilPhase, DispatcherTest, FoilDispatcher);
+} // namespace gametest

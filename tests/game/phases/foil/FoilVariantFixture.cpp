@@ -9,42 +9,22 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/device/Haptics.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "game/core/Eye.h"
 #include "game/core/GameStash.h"
-#include "game/core/ModelSet.h"
 #include "game/core/PlayerData.h"
 #include "game/interface/InputHandler.h"
 #include "game/interface/VibrationInitiator.h"
 
 namespace foiltest {
 
-void CountingFoilTutorial::Show(bool immediately) {
-    ++shows;
-    FoilTutorialScreen::Show(immediately);
-}
-
-void CountingFoilTutorial::Hide(bool immediately) {
-    ++hides;
-    FoilTutorialScreen::Hide(immediately);
-}
-
 namespace {
 
-engine::GameObject& Child(const std::string& name, engine::GameObject& parent, engine::Vector3 position = {}) {
-    engine::GameObject& object = engine::GameObject::Create(name);
-    object.transform().SetParent(&parent.transform(), false);
-    object.transform().SetLocalPosition(position);
-    return object;
-}
+using phasetest::Child;
 
 Foil& AddFoil(const std::string& name, engine::GameObject& pack, const std::shared_ptr<engine::Material>& authored) {
     auto controller = std::make_shared<engine::AnimatorController>("peel");
@@ -60,51 +40,18 @@ Foil& AddFoil(const std::string& name, engine::GameObject& pack, const std::shar
 
 } // namespace
 
-FoilVariantFixture::FoilVariantFixture() : haptics(engine::Haptics::Reset()) {
-    GameStash::set = nullptr;
-    GameStash::eggFromChoice = nullptr;
-    GameStash::disableUI = false;
-    InputHandler::data = nullptr;
-
-    engine::GameObject& hostObject = ui.Child("Tutorials");
-    tutorials = &hostObject.AddComponent<UI::TutorialsScreen>();
-    tutorials->group = &hostObject.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& overlayObject = ui.Child("Foil", &hostObject);
-    overlay = &overlayObject.AddComponent<CountingFoilTutorial>();
-    overlay->canvasGroup = &overlayObject.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& hand = ui.Child("Hand", &overlayObject);
-    hand.AddComponent<engine::RectTransform>();
-    overlay->hand = &hand;
-    ui.Close();
-
-    engine::GameObject& rigObject = engine::GameObject::Create("Main Camera");
-    rigObject.SetTag("MainCamera");
-    rig = &rigObject.AddComponent<engine::Camera>();
-    rigObject.AddComponent<Eye>();
-
-    auto& vibration = engine::GameObject::Create("Vibration").AddComponent<VibrationInitiator>();
-    vibration.isActive = true;
+FoilVariantFixture::FoilVariantFixture() : VariantFixture("Foil") {
     VibrationInitiator::VibrationPallete pallete;
     pallete.vibrationPalleteType = VibrationInitiator::VibrationPalleteType::StandartFoil;
     pallete.androidFrameDelay = kFrameDelay;
-    vibration.vibrationPalletes = {VibrationInitiator::VibrationPallete{}, pallete};
-    PlayerData::Instance()->settings.EditValue().isVibrationEnable = true;
-    PlayerData::Instance()->settings.Save();
+    vibration->vibrationPalletes = {VibrationInitiator::VibrationPallete{}, pallete};
 
     BuildSound(8, [this](Sound& service) {
         service.eggSounds.foilSingle = Group("foil", {Clip("foil", 1)});
         service.eggSounds.flipEgg = Group("flip", {flipClip});
         service.uISounds.foilPhaseComplete = Group("complete", {completeClip});
     });
-    world.Step();
-    world.ClearLog();
-}
-
-FoilVariantFixture::~FoilVariantFixture() {
-    GameStash::set = nullptr;
-    GameStash::eggFromChoice = nullptr;
-    InputHandler::data = nullptr;
-    engine::Haptics::Reset();
+    Settle();
 }
 
 std::shared_ptr<engine::ObjectTemplate> FoilVariantFixture::EggTemplate(const std::string& name) {
@@ -172,8 +119,7 @@ StandartFoilPhase& FoilVariantFixture::StartVariant(VariantShape shape) {
 }
 
 void FoilVariantFixture::ChooseSet(ModelSetType type, const std::vector<std::string>& materials) {
-    GameStash::set = std::make_shared<ModelSet>();
-    GameStash::set->setType = type;
+    ChooseSet(type);
     for (const std::string& guid : materials) GameStash::set->foilMaterials.emplace_back(guid);
 }
 
@@ -204,11 +150,6 @@ std::string FoilVariantFixture::EggName(const StandartFoilPhase& variant) {
 std::vector<Foil*> FoilVariantFixture::Pack(const StandartFoilPhase& variant, int pack) {
     engine::Transform* parent = pack == 0 ? variant.firstFoilPack.get() : variant.secondFoilPack.get();
     return parent->gameObject().GetComponentsInChildren<Foil>(true);
-}
-
-void FoilVariantFixture::Down() {
-    pointer.delta = {};
-    InputHandler::OnTouchDown.Raise(pointer);
 }
 
 void FoilVariantFixture::Drag(float deltaY) {

@@ -6,30 +6,16 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/device/RecordingHapticsBackend.h"
-#include "engine/input/PointerEventData.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Material.h"
 #include "game/core/LevelPhase.h"
 #include "game/core/ModelSetType.h"
 #include "game/interface/FoilTutorialScreen.h"
-#include "game/interface/TutorialsScreen.h"
 #include "game/phases/crash/ChocolateEggSet.h"
 #include "game/phases/foil/StandartFoilPhase.h"
-#include "tests/game/interface/ScreenCanvas.h"
-#include "tests/game/interface/SoundFixture.h"
+#include "tests/game/phases/VariantFixture.h"
 
 namespace foiltest {
-
-// The foil overlay, counting how often it is asked to show and to hide.
-class CountingFoilTutorial : public FoilTutorialScreen {
-public:
-    void Show(bool immediately) override;
-    void Hide(bool immediately) override;
-
-    int shows = 0;
-    int hides = 0;
-};
 
 // The shape of a test variant: how many wrappers each pack holds, how many pairs drive them
 // (pair i drives pack i's wrappers) and the chocolate egg rows.
@@ -45,12 +31,11 @@ struct VariantShape {
 // flip and completion clips), and a standard variant built in code: a reference camera 6 in
 // front, the holder with two packs of wrappers 1 above the table, the chocolate egg's place, one
 // egg part and one completion effect.
-class FoilVariantFixture : public soundtest::SoundFixture {
+class FoilVariantFixture : public phasetest::VariantFixture<FoilTutorialScreen> {
 protected:
     static constexpr int kFrameDelay = 3;
 
     FoilVariantFixture();
-    ~FoilVariantFixture() override;
 
     static std::shared_ptr<engine::ObjectTemplate> EggTemplate(const std::string& name);
     static ChocolateEggSet EggRow(ModelSetType type, const std::string& name);
@@ -60,7 +45,9 @@ protected:
     StandartFoilPhase& StartVariant(VariantShape shape = Standard());
     static VariantShape Standard();
 
-    static void ChooseSet(ModelSetType type, const std::vector<std::string>& materials = {});
+    using VariantFixture::ChooseSet;
+    // A chosen set of `type` whose foil materials are `materials` (guids).
+    static void ChooseSet(ModelSetType type, const std::vector<std::string>& materials);
     // A material made in code and catalogued under `name`.
     std::string FoilMaterial(const std::string& name);
     // The chosen egg of the choice step: a root with a body child carrying a mesh renderer.
@@ -68,7 +55,6 @@ protected:
     static std::string EggName(const StandartFoilPhase& variant);
     static std::vector<Foil*> Pack(const StandartFoilPhase& variant, int pack);
 
-    void Down();
     void Drag(float deltaY);
     void Up();
     void Tap();
@@ -76,21 +62,13 @@ protected:
     // finished their swipe.
     void Swipe();
 
-    bool OverlayShown() const { return overlay->gameObject().activeSelf(); }
     bool FoilEggShowed() const;
     static void MarkFoilEggShowed();
 
-    engine::RecordingHapticsBackend& haptics;
-    gametest::ScreenCanvas ui;
-    UI::TutorialsScreen* tutorials = nullptr;
-    CountingFoilTutorial* overlay = nullptr;
-    engine::Camera* rig = nullptr;
     std::shared_ptr<engine::AudioClip> flipClip = Clip("flip");
     std::shared_ptr<engine::AudioClip> completeClip = Clip("foil complete");
     std::shared_ptr<engine::Material> authored = std::make_shared<engine::Material>(nullptr, "authored");
     FoilLevelPhase record;
-    engine::PointerEventData pointer;
-    int completions = 0;
 };
 
 } // namespace foiltest

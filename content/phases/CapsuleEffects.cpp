@@ -1,14 +1,11 @@
 #include "content/phases/CapsuleEffects.h"
 
-#include <functional>
 #include <memory>
 
+#include "content/look/ParticleLook.h"
 #include "content/look/Sdf.h"
 #include "content/phases/CrashEffects.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Material.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Texture2D.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -18,27 +15,12 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kTextureSize = 64;
-
 // 0 below `from`, 1 above `to`, smooth between.
 float Edge(float from, float to, float x) { return engine::Mathf::SmoothStep(0, 1, engine::Mathf::InverseLerp(from, to, x)); }
 
-// A white sprite of `alpha` over -1..1.
-std::shared_ptr<engine::Material> Sprite(const char* name, const char* shader, const std::function<float(Vector2)>& alpha) {
-    auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize, name);
-    for (int y = 0; y < kTextureSize; ++y)
-        for (int x = 0; x < kTextureSize; ++x) {
-            Vector2 p((x + 0.5f) / kTextureSize * 2 - 1, (y + 0.5f) / kTextureSize * 2 - 1);
-            texture->SetPixel(x, y, Color(1, 1, 1, std::clamp(alpha(p), 0.0f, 1.0f)));
-        }
-    auto material = std::make_shared<engine::Material>(engine::Shader::Find(shader), name);
-    material->SetTexture("_MainTex", texture);
-    return material;
-}
-
 // A hot speck: a bright core in a soft halo, added onto what lies behind.
 const std::shared_ptr<engine::Material>& Glint() {
-    static const auto material = Sprite("Capsule glint", "Particles/Additive", [](Vector2 p) {
+    static const auto material = ParticleLook::Sprite("Capsule glint", "Particles/Additive", [](Vector2 p) {
         float d = p.magnitude();
         return (1 - Edge(0.15f, 0.35f, d)) + 0.45f * (1 - Edge(0.3f, 1.0f, d));
     });
@@ -47,49 +29,22 @@ const std::shared_ptr<engine::Material>& Glint() {
 
 // A round puff with a soft edge: flame and smoke.
 const std::shared_ptr<engine::Material>& Puff() {
-    static const auto material = Sprite("Capsule puff", "Unlit/Transparent",
+    static const auto material = ParticleLook::Sprite("Capsule puff", "Unlit/Transparent",
                                         [](Vector2 p) { return 1 - Edge(0.55f, 0.95f, p.magnitude()); });
     return material;
 }
 
 const std::shared_ptr<engine::Material>& Star() {
-    static const auto material = Sprite("Capsule star", "Unlit/Transparent", [](Vector2 p) {
+    static const auto material = ParticleLook::Sprite("Capsule star", "Unlit/Transparent", [](Vector2 p) {
         return 1 - Edge(-0.06f, 0.06f, sdf::Star(p, {0, -0.05f}, 0.9f, 0.45f));
     });
     return material;
 }
 
-ParticleSystem& AddSystem(GameObject& parent, const char* name, Vector3 position, const std::shared_ptr<engine::Material>& material) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent.transform(), false);
-    object.transform().SetLocalPosition(position);
-    auto& system = object.AddComponent<ParticleSystem>();
-    system.SetSharedMaterial(material);
-    system.main().playOnAwake = false;
-    system.main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    return system;
-}
-
-void Fade(ParticleSystem& system, Color end, float endSize) {
-    system.colorOverLifetime().enabled = true;
-    system.colorOverLifetime().start = Color::white();
-    system.colorOverLifetime().end = end;
-    system.sizeOverLifetime().enabled = true;
-    system.sizeOverLifetime().size = engine::AnimationCurve::Linear(0, 1, 1, endSize);
-}
-
-void Burst(ParticleSystem& system, int count, float duration) {
-    system.main().loop = false;
-    system.main().duration = duration;
-    system.main().maxParticles = count * 2;
-    system.emission().rateOverTime = 0;
-    system.emission().bursts = {engine::ParticleBurst{0, count, 1, 0.01f}};
-}
-
 } // namespace
 
 ParticleSystem& CapsuleEffects::WickSparks(GameObject& parent, Vector3 position) {
-    ParticleSystem& sparks = AddSystem(parent, "WickSparks", position, Glint());
+    ParticleSystem& sparks = ParticleLook::AddSystem(parent, "WickSparks", position, Glint());
     auto& main = sparks.main();
     main.loop = true;
     main.duration = 1;
@@ -103,12 +58,12 @@ ParticleSystem& CapsuleEffects::WickSparks(GameObject& parent, Vector3 position)
     sparks.shape().shapeType = engine::ParticleSystemShapeType::Cone;
     sparks.shape().angle = 40;
     sparks.shape().radius = 0.01f;
-    Fade(sparks, Color(1, 0.4f, 0.2f, 0), 0.2f);
+    ParticleLook::Fade(sparks, Color(1, 0.4f, 0.2f, 0), 0.2f);
     return sparks;
 }
 
 ParticleSystem& CapsuleEffects::RocketFire(GameObject& parent, Vector3 position) {
-    ParticleSystem& fire = AddSystem(parent, "RocketFire", position, Puff());
+    ParticleSystem& fire = ParticleLook::AddSystem(parent, "RocketFire", position, Puff());
     auto& main = fire.main();
     main.loop = true;
     main.duration = 1;
@@ -121,13 +76,13 @@ ParticleSystem& CapsuleEffects::RocketFire(GameObject& parent, Vector3 position)
     fire.shape().shapeType = engine::ParticleSystemShapeType::Cone;
     fire.shape().angle = 22;
     fire.shape().radius = 0.03f;
-    Fade(fire, Color(1.0f, 0.75f, 0.85f, 0), 1.8f);
+    ParticleLook::Fade(fire, Color(1.0f, 0.75f, 0.85f, 0), 1.8f);
     return fire;
 }
 
 ParticleSystem& CapsuleEffects::LaunchBurst(GameObject& parent, Vector3 position) {
-    ParticleSystem& smoke = AddSystem(parent, "LaunchBurst", position, Puff());
-    Burst(smoke, 18, 1.0f);
+    ParticleSystem& smoke = ParticleLook::AddSystem(parent, "LaunchBurst", position, Puff());
+    ParticleLook::Burst(smoke, 18, 1.0f);
     auto& main = smoke.main();
     main.startLifetime = {0.6f, 1.0f};
     main.startSpeed = {0.8f, 1.5f};
@@ -139,15 +94,15 @@ ParticleSystem& CapsuleEffects::LaunchBurst(GameObject& parent, Vector3 position
     smoke.shape().angle = 85;
     smoke.shape().radius = 0.12f;
     smoke.transform().SetLocalEulerAngles({-90, 0, 0});
-    Fade(smoke, Color(1, 1, 1, 0), 1.6f);
+    ParticleLook::Fade(smoke, Color(1, 1, 1, 0), 1.6f);
     ParticleSystem& confetti = CrashEffects::Confetti(smoke.gameObject(), Vector3::zero(), 0.5f);
     confetti.transform().SetLocalEulerAngles({0, 0, 0});
     return smoke;
 }
 
 ParticleSystem& CapsuleEffects::Sparkles(GameObject& parent, Vector3 position) {
-    ParticleSystem& stars = AddSystem(parent, "Sparkles", position, Star());
-    Burst(stars, 14, 0.9f);
+    ParticleSystem& stars = ParticleLook::AddSystem(parent, "Sparkles", position, Star());
+    ParticleLook::Burst(stars, 14, 0.9f);
     stars.main().playOnAwake = true;
     auto& main = stars.main();
     main.startLifetime = {0.45f, 0.8f};
@@ -158,7 +113,7 @@ ParticleSystem& CapsuleEffects::Sparkles(GameObject& parent, Vector3 position) {
     main.gravityModifier = 0.15f;
     stars.shape().shapeType = engine::ParticleSystemShapeType::Sphere;
     stars.shape().radius = 0.15f;
-    Fade(stars, Color(1, 1, 1, 0), 0.3f);
+    ParticleLook::Fade(stars, Color(1, 1, 1, 0), 0.3f);
     stars.gameObject().SetActive(false);
     return stars;
 }

@@ -1,15 +1,12 @@
 #include "content/phases/CrashEffects.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "content/look/ParticleLook.h"
 #include "content/look/Sdf.h"
 #include "content/templates/ChocolateShellTemplate.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Material.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Texture2D.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -19,78 +16,37 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kTextureSize = 64;
-
-// A white sprite of the shape `distance` draws on -1..1, its edge softened over `soft`.
-std::shared_ptr<engine::Material> Sprite(const char* name, const std::function<float(Vector2)>& distance, float soft) {
-    auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize, name);
-    for (int y = 0; y < kTextureSize; ++y)
-        for (int x = 0; x < kTextureSize; ++x) {
-            Vector2 p((x + 0.5f) / kTextureSize * 2 - 1, (y + 0.5f) / kTextureSize * 2 - 1);
-            float alpha = 1 - engine::Mathf::SmoothStep(0, 1, (distance(p) + soft) / (2 * soft));
-            texture->SetPixel(x, y, Color(1, 1, 1, alpha));
-        }
-    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Transparent"), name);
-    material->SetTexture("_MainTex", texture);
-    return material;
-}
-
 const std::shared_ptr<engine::Material>& StarSprite() {
-    static const auto material = Sprite("Crash star", [](Vector2 p) { return sdf::Star(p, {0, -0.05f}, 0.9f, 0.45f); }, 0.06f);
+    static const auto material =
+        ParticleLook::Shape("Crash star", [](Vector2 p) { return sdf::Star(p, {0, -0.05f}, 0.9f, 0.45f); }, 0.06f);
     return material;
 }
 
 const std::shared_ptr<engine::Material>& CrumbSprite() {
     static const auto material =
-        Sprite("Crash crumb", [](Vector2 p) { return sdf::RoundedBox(p, {0, 0}, {0.7f, 0.55f}, 0.3f); }, 0.08f);
+        ParticleLook::Shape("Crash crumb", [](Vector2 p) { return sdf::RoundedBox(p, {0, 0}, {0.7f, 0.55f}, 0.3f); }, 0.08f);
     return material;
 }
 
 const std::shared_ptr<engine::Material>& RingSprite() {
     static const auto material =
-        Sprite("Crash aim ring", [](Vector2 p) { return std::fabs(sdf::Circle(p, {0, 0}, 0.72f)) - 0.14f; }, 0.06f);
+        ParticleLook::Shape("Crash aim ring", [](Vector2 p) { return std::fabs(sdf::Circle(p, {0, 0}, 0.72f)) - 0.14f; },
+                            0.06f);
     return material;
 }
 
 const std::shared_ptr<engine::Material>& ConfettiSprite() {
     static const auto material =
-        Sprite("Confetti", [](Vector2 p) { return sdf::RoundedBox(p, {0, 0}, {0.85f, 0.45f}, 0.15f); }, 0.05f);
+        ParticleLook::Shape("Confetti", [](Vector2 p) { return sdf::RoundedBox(p, {0, 0}, {0.85f, 0.45f}, 0.15f); }, 0.05f);
     return material;
-}
-
-ParticleSystem& AddSystem(GameObject& parent, const char* name, const std::shared_ptr<engine::Material>& material) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent.transform(), false);
-    auto& system = object.AddComponent<ParticleSystem>();
-    system.SetSharedMaterial(material);
-    system.main().playOnAwake = false;
-    system.main().loop = false;
-    system.main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    system.emission().rateOverTime = 0;
-    return system;
-}
-
-// A one-shot burst of `count` at time 0 over `duration`.
-void Burst(ParticleSystem& system, int count, float duration) {
-    system.main().duration = duration;
-    system.main().maxParticles = count * 4;
-    system.emission().bursts = {engine::ParticleBurst{0, count, 1, 0.01f}};
-}
-
-void FadeAndShrink(ParticleSystem& system) {
-    system.colorOverLifetime().enabled = true;
-    system.colorOverLifetime().start = Color::white();
-    system.colorOverLifetime().end = Color(1, 1, 1, 0);
-    system.sizeOverLifetime().enabled = true;
-    system.sizeOverLifetime().size = engine::AnimationCurve::Linear(0, 1, 1, 0.3f);
 }
 
 } // namespace
 
 ParticleSystem& CrashEffects::HitFx(GameObject& parent) {
-    ParticleSystem& hit = AddSystem(parent, "HitFx", CrumbSprite());
+    ParticleSystem& hit = ParticleLook::AddSystem(parent, "HitFx", Vector3::zero(), CrumbSprite());
     // The root carries the crumbs itself; the stars ride along as its child.
-    Burst(hit, 16, 0.6f);
+    ParticleLook::Burst(hit, 16, 0.6f);
     auto& main = hit.main();
     main.startLifetime = {0.35f, 0.6f};
     main.startSpeed = {1.2f, 2.6f};
@@ -101,10 +57,10 @@ ParticleSystem& CrashEffects::HitFx(GameObject& parent) {
     hit.shape().shapeType = engine::ParticleSystemShapeType::Cone;
     hit.shape().angle = 55;
     hit.shape().radius = 0.05f;
-    FadeAndShrink(hit);
+    ParticleLook::Fade(hit, Color(1, 1, 1, 0), 0.3f);
 
-    ParticleSystem& stars = AddSystem(hit.gameObject(), "Stars", StarSprite());
-    Burst(stars, 6, 0.7f);
+    ParticleSystem& stars = ParticleLook::AddSystem(hit.gameObject(), "Stars", Vector3::zero(), StarSprite());
+    ParticleLook::Burst(stars, 6, 0.7f);
     auto& starMain = stars.main();
     starMain.startLifetime = {0.4f, 0.65f};
     starMain.startSpeed = {0.6f, 1.3f};
@@ -115,12 +71,12 @@ ParticleSystem& CrashEffects::HitFx(GameObject& parent) {
     stars.shape().shapeType = engine::ParticleSystemShapeType::Cone;
     stars.shape().angle = 70;
     stars.shape().radius = 0.04f;
-    FadeAndShrink(stars);
+    ParticleLook::Fade(stars, Color(1, 1, 1, 0), 0.3f);
     return hit;
 }
 
 ParticleSystem& CrashEffects::AimFx(GameObject& parent) {
-    ParticleSystem& aim = AddSystem(parent, "AimFx", RingSprite());
+    ParticleSystem& aim = ParticleLook::AddSystem(parent, "AimFx", Vector3::zero(), RingSprite());
     auto& main = aim.main();
     main.loop = true;
     main.playOnAwake = true;
@@ -152,9 +108,10 @@ ParticleSystem& CrashEffects::Confetti(GameObject& parent, Vector3 position, flo
     ParticleSystem* root = nullptr;
     for (const auto& [a, b] : kColours) {
         ParticleSystem& confetti =
-            AddSystem(root ? root->gameObject() : parent, root ? "Confetti colour" : "Confetti", ConfettiSprite());
+            ParticleLook::AddSystem(root ? root->gameObject() : parent, root ? "Confetti colour" : "Confetti",
+                                    Vector3::zero(), ConfettiSprite());
         if (!root) confetti.transform().SetLocalPosition(position);
-        Burst(confetti, 28, 2.0f);
+        ParticleLook::Burst(confetti, 28, 2.0f);
         auto& main = confetti.main();
         main.startLifetime = {1.2f, 1.9f};
         main.startSpeed = {2.2f, 4.2f};

@@ -1,0 +1,66 @@
+#include "content/look/ParticleLook.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
+using engine::Color;
+using engine::Vector2;
+
+namespace {
+constexpr int kTextureSize = 64;
+}
+
+std::shared_ptr<engine::Material> ParticleLook::Sprite(const char* name, const char* shader,
+                                                       const std::function<float(Vector2)>& alpha) {
+    auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize, name);
+    for (int y = 0; y < kTextureSize; ++y)
+        for (int x = 0; x < kTextureSize; ++x) {
+            Vector2 p((x + 0.5f) / kTextureSize * 2 - 1, (y + 0.5f) / kTextureSize * 2 - 1);
+            texture->SetPixel(x, y, Color(1, 1, 1, std::clamp(alpha(p), 0.0f, 1.0f)));
+        }
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find(shader), name);
+    material->SetTexture("_MainTex", texture);
+    return material;
+}
+
+std::shared_ptr<engine::Material> ParticleLook::Shape(const char* name, const std::function<float(Vector2)>& distance,
+                                                      float soft) {
+    return Sprite(name, "Unlit/Transparent",
+                  [&](Vector2 p) { return 1 - engine::Mathf::SmoothStep(0, 1, (distance(p) + soft) / (2 * soft)); });
+}
+
+engine::ParticleSystem& ParticleLook::AddSystem(engine::GameObject& parent, const char* name, engine::Vector3 position,
+                                                const std::shared_ptr<engine::Material>& material) {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.transform().SetParent(&parent.transform(), false);
+    object.transform().SetLocalPosition(position);
+    auto& system = object.AddComponent<engine::ParticleSystem>();
+    system.SetSharedMaterial(material);
+    system.main().playOnAwake = false;
+    system.main().loop = false;
+    system.main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    system.emission().rateOverTime = 0;
+    return system;
+}
+
+void ParticleLook::Burst(engine::ParticleSystem& system, int count, float duration) {
+    system.main().loop = false;
+    system.main().duration = duration;
+    system.main().maxParticles = count * 4;
+    system.emission().rateOverTime = 0;
+    system.emission().bursts = {engine::ParticleBurst{0, count, 1, 0.01f}};
+}
+
+void ParticleLook::Fade(engine::ParticleSystem& system, Color end, float endSize) {
+    system.colorOverLifetime().enabled = true;
+    system.colorOverLifetime().start = Color::white();
+    system.colorOverLifetime().end = end;
+    system.sizeOverLifetime().enabled = true;
+    system.sizeOverLifetime().size = engine::AnimationCurve::Linear(0, 1, 1, endSize);
+}

@@ -3,6 +3,8 @@
 #include "content/interface/SaveKeeperTemplate.h"
 #include "content/phases/DispatcherTemplate.h"
 #include "content/phases/FoilPrints.h"
+#include "content/phases/RocketCapsulePhaseTemplate.h"
+#include "content/phases/StandartCapsulePhaseTemplate.h"
 #include "content/phases/StandartCrashPhaseTemplate.h"
 #include "content/phases/StandartFoilPhaseTemplate.h"
 #include "content/scene/StartupContent.h"
@@ -20,15 +22,13 @@
 #include "content/templates/ToyMalletTemplate.h"
 #include "content/templates/VoxelCapsuleTemplate.h"
 #include "engine/assets/ObjectTemplates.h"
+#include "game/phases/capsule/CapsulePhase.h"
 #include "game/phases/crash/CrashPhase.h"
 #include "game/phases/foil/FoilPhase.h"
 
 using engine::GameObject;
 
 namespace {
-
-// The standard capsule variant the registry names, empty until that step is built.
-GameObject& Placeholder(const char* name) { return GameObject::Create(name); }
 
 std::vector<engine::ObjectTemplate> CollectTemplates() {
     std::vector<engine::ObjectTemplate> templates;
@@ -57,7 +57,14 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     }});
     templates.push_back({"StandartCrashPhase", StandartCrashPhaseTemplate::Build});
     templates.push_back({"StandartFoilPhase", StandartFoilPhaseTemplate::Build});
-    templates.push_back({"StandartCapsulePhase", []() -> GameObject& { return Placeholder("StandartCapsulePhase"); }});
+    templates.push_back({"CapsulePhase", []() -> GameObject& {
+        return DispatcherTemplate::Build<CapsulePhase, Core::Data::CapsulePhaseLinksData>("CapsulePhase", StartupContent::kCapsulePhases,
+                                                                                          Beach);
+    }});
+    templates.push_back({"StandartCapsulePhase", StandartCapsulePhaseTemplate::Build});
+    templates.push_back({"FragmentCapsulePhase", StandartCapsulePhaseTemplate::BuildFragment});
+    templates.push_back({"VoxelCapsulePhase", StandartCapsulePhaseTemplate::BuildVoxel});
+    templates.push_back({"RocketCapsulePhase", RocketCapsulePhaseTemplate::Build});
     return templates;
 }
 

@@ -8,7 +8,7 @@
 #include "content/templates/CapsuleArt.h"
 #include "content/templates/CapsuleOpeningController.h"
 #include "content/templates/Figure.h"
-#include "engine/physics/MeshCollider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
@@ -47,9 +47,11 @@ void AddFragment(GameObject& shell, int index, const VoronoiShellMesh::Tile& til
     part.transform().SetLocalPosition(tile.centroid);
     part.AddComponent<engine::MeshFilter>().SetSharedMesh(tile.mesh);
     part.AddComponent<engine::MeshRenderer>().SetSharedMaterials(materials);
-    auto& collider = part.AddComponent<engine::MeshCollider>();
-    collider.SetConvex(true);
-    collider.SetMesh(tile.hull, {});
+    // A trigger the stamp presses, never a contact: its box is enough, and far cheaper to
+    // rebuild than a hull while the shell scales and the fragments turn free.
+    auto& collider = part.AddComponent<engine::BoxCollider>();
+    collider.SetCenter(tile.mesh->bounds().center);
+    collider.SetSize(tile.mesh->bounds().size());
     collider.SetIsTrigger(true);
     auto& body = part.AddComponent<engine::Rigidbody>();
     body.SetMass(kFragmentMass);

@@ -1,9 +1,7 @@
 #include "game/phases/foil/FoilPhase.h"
 
-#include <optional>
 #include <string>
 
-#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "game/core/GameStash.h"
 #include "game/core/ModelSetSystem.h"
@@ -12,35 +10,12 @@
 #include "game/interface/Moravel.h"
 
 void FoilPhase::Initialize(const LevelPhase& levelPhase) {
-    CreateActivePhase(Host().ChooseRow(Rows()), levelPhase);
+    StepDispatcher::Initialize(levelPhase);
     ModelSetSystem::Instance()->PreloadNextEgg();
 }
 
-engine::Sequence FoilPhase::InitializeAsync(std::shared_ptr<const LevelPhase> levelPhase) {
-    // A copy of the row: the registry's list may change during the load.
-    std::optional<PhaseTyped<IFoilPhase>> row;
-    if (const PhaseTyped<IFoilPhase>* chosen = Host().ChooseRow(Rows())) row = *chosen;
-    if (row) co_await row->LoadPhase();
-    if (levelPhase) CreateActivePhase(row ? &*row : nullptr, *levelPhase);
-}
-
-void FoilPhase::CreateActivePhase(const PhaseTyped<IFoilPhase>* row, const LevelPhase& levelPhase) {
-    activePhase = Host().Host(row, Rows(), transform());
-    if (!activePhase) return;
-    activePhase->Initialize(levelPhase);
-    activePhase->OnComplete().Add(this, &FoilPhase::OnCompleteActivePhase);
-}
-
-void FoilPhase::OnCompleteActivePhase() {
-    // Unsubscribed before the raise: the level ends this phase inside it, and a variant that
-    // keeps raising its completion once complete must advance the level only once.
-    if (activePhase) activePhase->OnComplete().Remove(this, &FoilPhase::OnCompleteActivePhase);
-    onComplete.Raise();
-}
-
 void FoilPhase::Play() {
-    if (activePhase) activePhase->Play();
-    else StartSequence(VariantHost<IFoilPhase>::CompleteNextFrame(onComplete));
+    PlayActivePhase();
     ReportLevelStarted();
     Moravel::trackChunkStarted(chunkName, chunkNumber);
     engine::Log::Info("foil chunk start");
@@ -60,11 +35,4 @@ void FoilPhase::End() {
     Moravel::trackChunkCompleted();
     engine::Log::Info("close chunk");
     if (activePhase) activePhase->End();
-}
-
-void FoilPhase::Clear() { engine::Destroy(gameObject()); }
-
-void FoilPhase::HidePhases() {
-    if (!phaseData) return;
-    for (const auto& row : phaseData->foilPhases) row.HidePhase();
 }

@@ -8,6 +8,7 @@
 #include "content/phases/PhaseViewTemplate.h"
 #include "content/scene/SoundContent.h"
 #include "content/templates/EggHolderTemplate.h"
+#include "content/templates/SceneObjects.h"
 #include "content/templates/ToyCapsuleTemplate.h"
 #include "content/templates/ToyMalletTemplate.h"
 #include "engine/core/Layers.h"
@@ -44,13 +45,6 @@ constexpr float kTilt = 10;
 constexpr Vector3 kHeld{0, -15, 20};
 constexpr float kMalletScale = 0.8f;
 
-GameObject& Child(Transform& parent, const char* name, Vector3 localPosition = Vector3::zero()) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent, false);
-    object.transform().SetLocalPosition(localPosition);
-    return object;
-}
-
 // The holder is the cup: it turns under the egg, which it shows no sign of, being round.
 EggSpot& AddEggSpot(Transform& phase) {
     GameObject& cup = EggHolderTemplate::Build();
@@ -85,7 +79,7 @@ Hammer& AddHammer(Transform& phase, Transform& container, GameObject& effects) {
     GameObject& mallet = ToyMalletTemplate::Build();
     mallet.transform().SetParent(&container, false);
     const Vector3 ahead = StandartCrashPhaseTemplate::kEggCentre + Vector3(0, 0, kLookAhead);
-    Transform& look = Child(phase, "HammerTargetLook", ahead).transform();
+    Transform& look = SceneObjects::Child(phase, "HammerTargetLook", ahead).transform();
     Transform* body = mallet.transform().FindDeepChild("Body");
     // Turned toward the egg's middle at either edge: +kTilt at the left, -kTilt at the right.
     body->SetLocalRotation(engine::Quaternion::Euler(kHeld) * engine::Quaternion::AngleAxis(kTilt, Vector3::up()));
@@ -120,19 +114,19 @@ GameObject& StandartCrashPhaseTemplate::Build() {
     GameObject& root = GameObject::Create("StandartCrashPhase");
     Transform& phase = root.transform();
     auto& variant = root.AddComponent<StandartCrashPhase>();
-    GameObject& effects = Child(phase, "Effects");
+    GameObject& effects = SceneObjects::Child(phase, "Effects");
 
     variant.phaseView = &PhaseViewTemplate::Add(phase, kEggCentre);
     EggSpot& spot = AddEggSpot(phase);
     variant.eggSpot = &spot;
-    variant.chocolateEggPlace = &Child(spot.transform(), "ChocolateEggPlace").transform();
+    variant.chocolateEggPlace = &SceneObjects::Child(spot.transform(), "ChocolateEggPlace").transform();
     variant.capsule = &AddCapsule(spot.transform());
     variant.capsuleEndAngle = {0, 20, 0};
 
     Vector3 reach = kEggCentre + Vector3(0, 0, kHammerDepth);
-    variant.hammerShowPoint = &Child(phase, "HammerShowPoint", reach).transform();
-    variant.hammerHidePoint = &Child(phase, "HammerHidePoint", reach + kHideOffset).transform();
-    Transform& container = Child(phase, "HammerContainer", reach + kHideOffset).transform();
+    variant.hammerShowPoint = &SceneObjects::Child(phase, "HammerShowPoint", reach).transform();
+    variant.hammerHidePoint = &SceneObjects::Child(phase, "HammerHidePoint", reach + kHideOffset).transform();
+    Transform& container = SceneObjects::Child(phase, "HammerContainer", reach + kHideOffset).transform();
     variant.hammerContainer = &container;
     variant.hammer = &AddHammer(phase, container, effects);
 

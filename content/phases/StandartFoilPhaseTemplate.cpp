@@ -6,6 +6,7 @@
 #include "content/phases/FoilPackTemplate.h"
 #include "content/phases/PhaseViewTemplate.h"
 #include "content/templates/EggHolderTemplate.h"
+#include "content/templates/SceneObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/interface/VibrationInitiator.h"
@@ -18,13 +19,6 @@ using engine::Vector3;
 namespace {
 
 constexpr Vector3 kToViewer{0, 0, -1};
-
-GameObject& Child(Transform& parent, const char* name, Vector3 localPosition = Vector3::zero()) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent, false);
-    object.transform().SetLocalPosition(localPosition);
-    return object;
-}
 
 // The cup turns the egg round for the back pack; the egg and its foil are its children, about
 // its origin.
@@ -52,12 +46,12 @@ GameObject& StandartFoilPhaseTemplate::Build() {
     GameObject& root = GameObject::Create("StandartFoilPhase");
     Transform& phase = root.transform();
     auto& variant = root.AddComponent<StandartFoilPhase>();
-    GameObject& effects = Child(phase, "Effects");
+    GameObject& effects = SceneObjects::Child(phase, "Effects");
 
     variant.phaseView = &PhaseViewTemplate::Add(phase, kEggCentre);
     Transform& spot = AddEggSpot(phase);
     variant.eggSpot = &spot;
-    variant.chocolateEggPlace = &Child(spot, "ChocolateEggPlace").transform();
+    variant.chocolateEggPlace = &SceneObjects::Child(spot, "ChocolateEggPlace").transform();
 
     FoilPackTemplate::Settings settings;
     settings.toViewer = kToViewer;

@@ -17,6 +17,7 @@
 #include "content/scene/StartupContent.h"
 #include "content/scene/VibrationContent.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/templates/SceneObjects.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -42,12 +43,6 @@ using engine::Transform;
 
 namespace {
 
-GameObject& Child(Transform& parent, const char* name) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent, false);
-    return object;
-}
-
 void AddServices() {
     GameObject::Create("Runtime").AddComponent<Runtime>();
     GameObject::Create("Database").AddComponent<Database>().databaseCollection = DatabaseFiles::Load();
@@ -63,10 +58,10 @@ void AddServices() {
 void AddCommandInvoker() {
     GameObject& invoker = GameObject::Create("CommandInvoker");
     invoker.AddComponent<CommandInvoker>();
-    Child(invoker.transform(), "StartGameCommand").AddComponent<StartGameCommand>();
-    Child(invoker.transform(), "LaunchLevelCommand").AddComponent<LaunchLevelCommand>();
-    Child(invoker.transform(), "FinishGameCommand").AddComponent<FinishGameCommand>();
-    Child(invoker.transform(), "FinishGameCommandLinear").AddComponent<FinishGameCommandLinear>();
+    SceneObjects::Child(invoker.transform(), "StartGameCommand").AddComponent<StartGameCommand>();
+    SceneObjects::Child(invoker.transform(), "LaunchLevelCommand").AddComponent<LaunchLevelCommand>();
+    SceneObjects::Child(invoker.transform(), "FinishGameCommand").AddComponent<FinishGameCommand>();
+    SceneObjects::Child(invoker.transform(), "FinishGameCommandLinear").AddComponent<FinishGameCommandLinear>();
 }
 
 // The rig on the main camera reads its lens when it is set up, so the camera comes first.

@@ -11,6 +11,7 @@
 #include "content/templates/CapsuleArt.h"
 #include "content/templates/CapsuleOpeningController.h"
 #include "content/templates/Figure.h"
+#include "content/templates/SceneObjects.h"
 #include "engine/core/Messages.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Animator.h"
@@ -53,13 +54,6 @@ void RelayOpenFx() {
     (void)registered;
 }
 
-GameObject& Child(const char* name, GameObject& parent, Vector3 position) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent.transform(), false);
-    object.transform().SetLocalPosition(position);
-    return object;
-}
-
 void AddBody(Figure& figure, GameObject& body) {
     auto hull = ToonMaterial::Plastic("Rocket hull", kHull, 0.7f);
     auto coral = ToonMaterial::Plastic("Rocket nose", CapsuleArt::kBottom, 0.6f);
@@ -91,7 +85,7 @@ RocketWickController& AddWick(GameObject& root) {
     const std::vector<Vector3> path{{0, kNozzleY - 0.02f, 0}, {0.04f, 0.035f, -0.08f}, {0.16f, 0.025f, -0.2f},
                                     {0.32f, 0.03f, -0.26f},  {0.46f, 0.07f, -0.22f},  {0.52f, 0.15f, -0.14f}};
     // The wick's object sits on the path's first point, so the sparks' path starts there too.
-    GameObject& wick = Child("Wick", root, path.front());
+    GameObject& wick = SceneObjects::Child(root.transform(), "Wick", path.front());
     std::vector<Vector3> local;
     for (Vector3 point : path) local.push_back(point - path.front());
     auto material = WickMaterial::Create("Rocket wick", kCord, kEmber, kWickRadius);
@@ -153,14 +147,14 @@ RocketCapsuleTemplate::Parts RocketCapsuleTemplate::Build(engine::Component* ope
     RelayOpenFx();
     Figure figure("RocketCapsule");
     GameObject& root = figure.root();
-    GameObject& body = Child("Body", root, Vector3::zero());
+    GameObject& body = SceneObjects::Child(root.transform(), "Body", Vector3::zero());
     AddBody(figure, body);
     RocketWickController& wick = AddWick(root);
     // The exhaust rides with the body, pointing down out of the nozzle.
     engine::ParticleSystem& fire = CapsuleEffects::RocketFire(body, {0, kNozzleY - 0.02f, 0});
     fire.transform().SetLocalEulerAngles({90, 0, 0});
     engine::ParticleSystem& burst = CapsuleEffects::LaunchBurst(root, {0, 0.03f, 0});
-    GameObject& toysPoint = Child("ToysPoint", root, {0, 0.35f, 0});
+    GameObject& toysPoint = SceneObjects::Child(root.transform(), "ToysPoint", {0, 0.35f, 0});
 
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetController(Controller());

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/look/ToonMaterial.h"
+#include "content/templates/SceneObjects.h"
 #include "content/templates/toys/ToyAnimations.h"
 #include "content/templates/toys/ToySparkle.h"
 #include "engine/core/Transform.h"
@@ -33,12 +34,6 @@ constexpr Color kPearl{1.0f, 0.95f, 1.0f, 1};
 // Where a part waits on the part it hangs on: lifted out of its slot toward the viewer.
 constexpr Vector3 kWaitOffset{0, 0.12f, -0.1f};
 
-GameObject& Child(const std::string& name, Transform& parent) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent, false);
-    return object;
-}
-
 GameObject* FindNamed(Transform& under, const std::string& name, int& skip) {
     for (Transform* child : under.children()) {
         if (child->gameObject().name() == name && skip-- == 0) return &child->gameObject();
@@ -62,7 +57,7 @@ Dorvik::UltimateQvToon::QvToonMaterial SlotLook(const char* name, Color base, Co
 // The ghost: the part's own mesh in its place, drawn in the slot look, hidden until the part
 // is picked up.
 LinkModelPartProjection& MakeSlot(GameObject& part, Transform& parent) {
-    GameObject& slot = Child(part.name() + " slot", parent);
+    GameObject& slot = SceneObjects::Child(parent, part.name() + " slot");
     const Transform& from = part.transform();
     slot.transform().SetLocalPosition(from.localPosition());
     slot.transform().SetLocalRotation(from.localRotation());
@@ -85,7 +80,7 @@ LinkModelPart& MakeLoose(GameObject& part, Transform& holder) {
 }
 
 void Hang(LinkModelPart& child, LinkModelPart& parent) {
-    GameObject& aim = Child("Aim " + child.gameObject().name(), parent.transform());
+    GameObject& aim = SceneObjects::Child(parent.transform(), "Aim " + child.gameObject().name());
     aim.transform().SetLocalPosition(kWaitOffset);
     parent.sockets.push_back(Socket{&child, &aim.transform()});
 }
@@ -113,13 +108,13 @@ GameObject& ToyBuilder::Build(Figure& figure, const std::vector<Loose>& parts, F
     GameObject& root = figure.root();
     ApplyFinish(root, finish);
     const std::vector<Transform*> pieces = root.transform().children();
-    GameObject& animated = Child("Animated", root.transform());
+    GameObject& animated = SceneObjects::Child(root.transform(), "Animated");
     auto& animator = animated.AddComponent<engine::Animator>();
     animator.SetController(ToyAnimations::Controller());
-    GameObject& body = Child("Body", animated.transform());
+    GameObject& body = SceneObjects::Child(animated.transform(), "Body");
     for (Transform* piece : pieces) piece->SetParent(&body.transform(), false);
     // In the body while whole, so a toy on the shelf bobs as one piece.
-    GameObject& holder = Child("Parts", body.transform());
+    GameObject& holder = SceneObjects::Child(body.transform(), "Parts");
 
     // Looked up before any comes off, so occurrences count in the figure as built.
     std::vector<GameObject*> found;

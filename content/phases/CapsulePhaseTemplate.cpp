@@ -12,10 +12,11 @@ using engine::Vector3;
 
 namespace {
 
-// The first toy of the first shipped set, with its own parts, slots and colliders; at the
-// variant's origin, where a set's toy comes out too (at its template's own place).
-LinkModel* StandInToy(engine::Transform& phase) {
-    GameObject& toy = CollectionArt::Sets().front().toys.front().build();
+// The first toy of a shipped set, with its own parts, slots and colliders; at the variant's
+// origin, where a set's toy comes out too (at its template's own place).
+LinkModel* StandInToy(engine::Transform& phase, size_t set) {
+    const auto& sets = CollectionArt::Sets();
+    GameObject& toy = sets[set % sets.size()].toys.front().build();
     toy.transform().SetParent(&phase, false);
     toy.SetActive(false);
     return toy.GetComponent<LinkModel>();
@@ -23,7 +24,7 @@ LinkModel* StandInToy(engine::Transform& phase) {
 
 } // namespace
 
-void CapsulePhaseTemplate::Dress(CapsuleVariantFrame& variant) {
+void CapsulePhaseTemplate::Dress(CapsuleVariantFrame& variant, size_t standInSet) {
     engine::Transform& phase = variant.transform();
     variant.phaseView = &PhaseViewTemplate::Add(phase, kViewCentre);
     GameObject& effects = GameObject::Create("Effects");
@@ -36,7 +37,7 @@ void CapsulePhaseTemplate::Dress(CapsuleVariantFrame& variant) {
     engine::ParticleSystem& epic = CrashEffects::Confetti(effects, kCapsuleCentre + Vector3(0, 0.1f, -0.2f), 0.35f);
     CrashEffects::Confetti(epic.gameObject(), Vector3(0, 0.2f, 0), 0.5f);
     variant.openEpicFx = &epic;
-    variant.linkModel = StandInToy(phase);
+    variant.linkModel = StandInToy(phase, standInSet);
     // The capsule turns a little toward the player as it hands the toy out.
     variant.openRotateAngle = {0, 25, 0};
     variant.openRotateDuration = 0.35f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "content/phases/StandartCrashPhaseTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,8 +19,9 @@ public:
     static constexpr engine::Vector3 kViewCentre = StandartCrashPhaseTemplate::kEggCentre;
     static constexpr engine::Vector3 kCapsuleCentre{kViewCentre.x, kViewCentre.y - 0.1f, kViewCentre.z - 1};
 
-    // The view, the effects and the stand-in toy of `variant`, whose object is the template's root.
-    static void Dress(CapsuleVariantFrame& variant);
+    // The view, the effects and the stand-in toy of `variant`, whose object is the template's root:
+    // the first toy of the shipped set `standInSet` (modulo their count), so each capsule has its own.
+    static void Dress(CapsuleVariantFrame& variant, size_t standInSet);
     // `prop` moved under the root, to `position` in its space.
     static void Place(engine::GameObject& root, engine::GameObject& prop, engine::Vector3 position = kCapsuleCentre);
 };

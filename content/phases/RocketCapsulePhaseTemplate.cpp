@@ -22,7 +22,7 @@ GameObject& RocketCapsulePhaseTemplate::Build() {
     variant.wickParticle = &rocket.wickSparks;
     variant.rocketFire = &rocket.fire;
     variant.rocketLaunchedParticle = &rocket.launchBurst;
-    CapsulePhaseTemplate::Dress(variant);
+    CapsulePhaseTemplate::Dress(variant, 3);
     variant.openDetectTime = kLaunchAt;
     // The rocket is gone by the hand-out: nothing to turn.
     variant.openRotateAngle = {};

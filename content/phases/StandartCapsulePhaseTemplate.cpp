@@ -17,11 +17,11 @@ namespace {
 
 constexpr const char* kHoldSound = "eggSounds.standartCapsuleHold";
 
-StandartCapsulePhase& Compose(GameObject& root, GameObject& prop, float openFxTime) {
+StandartCapsulePhase& Compose(GameObject& root, GameObject& prop, float openFxTime, size_t standInSet) {
     auto& variant = root.AddComponent<StandartCapsulePhase>();
     CapsulePhaseTemplate::Place(root, prop);
     variant.capsule = prop.GetComponent<Capsule>();
-    CapsulePhaseTemplate::Dress(variant);
+    CapsulePhaseTemplate::Dress(variant, standInSet);
     variant.openDetectTime = StandartCapsulePhaseTemplate::kOpenDetectTime;
     variant.openFxTime = openFxTime;
     variant.holdSound = SoundContent::GameGroup(kHoldSound);
@@ -33,19 +33,19 @@ StandartCapsulePhase& Compose(GameObject& root, GameObject& prop, float openFxTi
 
 GameObject& StandartCapsulePhaseTemplate::Build() {
     GameObject& root = GameObject::Create("StandartCapsulePhase");
-    Compose(root, HingeCapsuleTemplate::Build(), kHingeOpenFxTime);
+    Compose(root, HingeCapsuleTemplate::Build(), kHingeOpenFxTime, 0);
     return root;
 }
 
 GameObject& StandartCapsulePhaseTemplate::BuildFragment() {
     GameObject& root = GameObject::Create("FragmentCapsulePhase");
     GameObject& prop = FragmentCapsuleTemplate::Build();
-    Compose(root, prop, prop.GetComponent<CapsuleExploder>()->explodeTime);
+    Compose(root, prop, prop.GetComponent<CapsuleExploder>()->explodeTime, 1);
     return root;
 }
 
 GameObject& StandartCapsulePhaseTemplate::BuildVoxel() {
     GameObject& root = GameObject::Create("VoxelCapsulePhase");
-    Compose(root, VoxelCapsuleTemplate::Build(), VoxelCapsuleTemplate::kScatterTime);
+    Compose(root, VoxelCapsuleTemplate::Build(), VoxelCapsuleTemplate::kScatterTime, 2);
     return root;
 }

@@ -30,6 +30,18 @@ using engine::GameObject;
 
 namespace {
 
+// One capsule dispatcher a capsule: until eggs are chosen each level's set-less default picks
+// its capsule, and the Animals, Robots and Dragons rows serve only these.
+void AddCapsuleDispatchers(std::vector<engine::ObjectTemplate>& templates) {
+    const std::pair<const char*, ModelSetType> dispatchers[] = {
+        {"CapsulePhase", Beach}, {"CapsulePhaseFragment", Animals}, {"CapsulePhaseVoxel", Robots}, {"CapsulePhaseRocket", Dragons}};
+    for (const auto& [name, defaultSetType] : dispatchers)
+        templates.push_back({name, [name, defaultSetType]() -> GameObject& {
+            return DispatcherTemplate::Build<CapsulePhase, Core::Data::CapsulePhaseLinksData>(name, StartupContent::kCapsulePhases,
+                                                                                              defaultSetType);
+        }});
+}
+
 std::vector<engine::ObjectTemplate> CollectTemplates() {
     std::vector<engine::ObjectTemplate> templates;
     for (const SetArt& set : CollectionArt::Sets()) {
@@ -57,10 +69,7 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     }});
     templates.push_back({"StandartCrashPhase", StandartCrashPhaseTemplate::Build});
     templates.push_back({"StandartFoilPhase", StandartFoilPhaseTemplate::Build});
-    templates.push_back({"CapsulePhase", []() -> GameObject& {
-        return DispatcherTemplate::Build<CapsulePhase, Core::Data::CapsulePhaseLinksData>("CapsulePhase", StartupContent::kCapsulePhases,
-                                                                                          Beach);
-    }});
+    AddCapsuleDispatchers(templates);
     templates.push_back({"StandartCapsulePhase", StandartCapsulePhaseTemplate::Build});
     templates.push_back({"FragmentCapsulePhase", StandartCapsulePhaseTemplate::BuildFragment});
     templates.push_back({"VoxelCapsulePhase", StandartCapsulePhaseTemplate::BuildVoxel});

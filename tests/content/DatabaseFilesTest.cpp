@@ -21,15 +21,23 @@ protected:
     }
 };
 
-TEST_F(ShippedDatabasesTest, HoldTheOneLevelOfFoilThenCrashAndFourStickerSetsOfSixWithTheirEpicGlitter) {
+// Until eggs are chosen, each level brings one of the capsules through its own dispatcher.
+TEST_F(ShippedDatabasesTest, HoldFourLevelsOfFoilCrashAndCapsuleAndFourStickerSetsOfSixWithTheirEpicGlitter) {
     auto collection = DatabaseFiles::Load();
-    ASSERT_EQ(collection->levelDatabase->Datas().size(), 1u);
-    const auto& phases = collection->levelDatabase->Datas()[0]->LevelPhases();
-    ASSERT_EQ(phases.size(), 2u);
-    EXPECT_EQ(phases[0]->phase.name, "FoilPhase");
-    EXPECT_NE(dynamic_cast<const FoilLevelPhase*>(phases[0].get()), nullptr);
-    EXPECT_EQ(phases[1]->phase.name, "CrashPhase");
-    for (const auto& phase : phases) EXPECT_TRUE(phase->isInWidget);
+    const auto& levels = collection->levelDatabase->Datas();
+    const std::vector<std::string> capsules{"CapsulePhase", "CapsulePhaseFragment", "CapsulePhaseVoxel", "CapsulePhaseRocket"};
+    ASSERT_EQ(levels.size(), capsules.size());
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const auto& phases = levels[level]->LevelPhases();
+        ASSERT_EQ(phases.size(), 3u) << "level " << level + 1;
+        EXPECT_EQ(phases[0]->phase.name, "FoilPhase");
+        EXPECT_NE(dynamic_cast<const FoilLevelPhase*>(phases[0].get()), nullptr);
+        EXPECT_EQ(phases[1]->phase.name, "CrashPhase");
+        EXPECT_NE(dynamic_cast<const CrashLevelPhase*>(phases[1].get()), nullptr);
+        EXPECT_EQ(phases[2]->phase.name, capsules[level]);
+        EXPECT_NE(dynamic_cast<const CapsuleLevelPhase*>(phases[2].get()), nullptr);
+        for (const auto& phase : phases) EXPECT_TRUE(phase->isInWidget);
+    }
     const auto& stickerSets = collection->stickerSetsDatabase->Datas();
     ASSERT_EQ(stickerSets.size(), 4u);
     for (const auto& stickerSet : stickerSets) {

@@ -11,6 +11,7 @@
 #include "game/core/LaunchLevelCommand.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Runtime.h"
+#include "game/interface/CapsulePhaseScreen.h"
 #include "game/interface/CrashPhaseScreen.h"
 #include "game/interface/FoilPhaseScreen.h"
 #include "game/interface/LevelProgressWidget.h"
@@ -59,10 +60,11 @@ TEST_F(HudSceneTest, EachStepShowsItsHintTheDotRowTheLevelAndTheGear) {
         const char* hint;
     };
     const Step steps[] = {{TypeScreen::FOIL_PHASE_SCREEN, Screens().GetElement<UI::FoilPhaseScreen>(), "Peel off the wrapper!"},
-                          {TypeScreen::CRASH_PHASE_SCREEN, Screens().GetElement<UI::CrashPhaseScreen>(), "Break the chocolate!"}};
+                          {TypeScreen::CRASH_PHASE_SCREEN, Screens().GetElement<UI::CrashPhaseScreen>(), "Break the chocolate!"},
+                          {TypeScreen::CAPSULE_PHASE_SCREEN, Screens().GetElement<UI::CapsulePhaseScreen>(), "Open the capsule!"}};
     auto* widget = Screens().GetElement<UI::LevelProgressWidget>();
-    ASSERT_EQ(widget->Steps().size(), 2u);
-    for (size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(widget->Steps().size(), std::size(steps));
+    for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(steps[i].hint);
         if (i > 0) {
             CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
@@ -73,7 +75,7 @@ TEST_F(HudSceneTest, EachStepShowsItsHintTheDotRowTheLevelAndTheGear) {
         EXPECT_TRUE(steps[i].hud->gameObject().activeInHierarchy());
         EXPECT_NEAR(steps[i].hud->infoPanel->transform().localScale().x, 1, 1e-5f) << "the hint popped in";
         EXPECT_EQ(steps[i].hud->infoPanel->GetComponentInChildren<engine::Text>()->text(), steps[i].hint);
-        for (size_t dot = 0; dot < 2; ++dot)
+        for (size_t dot = 0; dot < std::size(steps); ++dot)
             EXPECT_EQ(widget->Steps()[dot]->CurrentState(), dot < i    ? LevelWidgetStep::StepState::Completed
                                                             : dot == i ? LevelWidgetStep::StepState::Active
                                                                        : LevelWidgetStep::StepState::Clear)
@@ -90,13 +92,13 @@ TEST_F(HudSceneTest, EachStepShowsItsHintTheDotRowTheLevelAndTheGear) {
 TEST_F(HudSceneTest, TheNextLevelComesUpWithItsOwnNumber) {
     StartLevel();
     ASSERT_EQ(Counter(), "Level 1");
-    for (int step = 0; step < 2; ++step) CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
+    for (int step = 0; step < 3; ++step) CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
     EXPECT_EQ(PlayerData::Instance()->level.Value(), 2);
     world.StepSeconds(1.2);
     EXPECT_EQ(Screens().CurrentScreen(), TypeScreen::FOIL_PHASE_SCREEN);
     EXPECT_EQ(Counter(), "Level 2");
     auto* widget = Screens().GetElement<UI::LevelProgressWidget>();
-    ASSERT_EQ(widget->Steps().size(), 2u) << "a fresh row";
+    ASSERT_EQ(widget->Steps().size(), 3u) << "a fresh row";
     EXPECT_EQ(widget->Steps()[0]->CurrentState(), LevelWidgetStep::StepState::Active);
 }
 

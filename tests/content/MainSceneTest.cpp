@@ -24,6 +24,7 @@
 #include "game/core/AddressablesStaticCatalog.h"
 #include "game/core/CommandInvoker.h"
 #include "game/core/CustomDepthRenderFeature.h"
+#include "game/core/GameStash.h"
 #include "game/core/Database.h"
 #include "game/core/LaunchLevelCommand.h"
 #include "game/core/LevelData.h"
@@ -35,6 +36,7 @@
 #include "game/interface/Sound.h"
 #include "game/interface/CrashTutorialScreen.h"
 #include "game/interface/FoilTutorialScreen.h"
+#include "game/phases/assembly/LinkModel.h"
 #include "game/phases/crash/StandartCrashPhase.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/support/CrashDrags.h"
@@ -54,6 +56,13 @@ protected:
 
     void Build() { ASSERT_TRUE(world.scene().LoadSceneNow(kScene)); }
 
+    // The shipped levels cut down to their step of record type `Step`.
+    template <typename Step>
+    static void KeepOnlyStep() {
+        for (const auto& level : Database::Instance()->DatabaseCollection()->levelDatabase->Datas())
+            std::erase_if(level->levelPhases, [](const auto& phase) { return dynamic_cast<const Step*>(phase.get()) == nullptr; });
+    }
+
     static engine::GameObject* Named(const std::string& name) {
         for (engine::Transform* root : engine::Scene::Current().roots())
             if (engine::Transform* found = root->gameObject().name() == name ? root : root->FindDeepChild(name)) return &found->gameObject();
@@ -72,7 +81,7 @@ TEST_F(MainSceneTest, HoldsWhatTheLevelRoadAndTheLoaderNeed) {
     Build();
     EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, "")) << world.log().front().text;
     ASSERT_TRUE(Database::Instance()->DatabaseCollection());
-    EXPECT_EQ(Database::Instance()->DatabaseCollection()->levelDatabase->Datas().size(), 1u);
+    EXPECT_EQ(Database::Instance()->DatabaseCollection()->levelDatabase->Datas().size(), 4u);
     EXPECT_EQ(Database::Instance()->DatabaseCollection()->stickerSetsDatabase->Datas().size(), 4u);
     ExpectRegisteredAndHidden<StartGameCommand>();
     ExpectRegisteredAndHidden<LaunchLevelCommand>();
@@ -172,12 +181,10 @@ TEST_F(FoilStepTest, TheOverlayComesWithTheCameraOnTheFirstPlayAndAfterThreeSeco
 // broken by the player's drags.
 class CrashStepTest : public MainSceneTest {
 protected:
-    // The main scene with a level of the crash step alone: the foil step before it goes.
+    // The main scene with levels of the crash step alone: the steps around it go.
     void Build() {
         MainSceneTest::Build();
-        for (const auto& level : Database::Instance()->DatabaseCollection()->levelDatabase->Datas())
-            std::erase_if(level->levelPhases,
-                          [](const auto& phase) { return dynamic_cast<const FoilLevelPhase*>(phase.get()) != nullptr; });
+        KeepOnlyStep<CrashLevelPhase>();
     }
 
     // What the loader does once the game has started: its screen takes every touch while it shows.
@@ -328,6 +335,56 @@ TEST_F(CrashStepTest, WithNothingPreloadedTheVariantLoadsOnTheSpotAndNoEggIsLoad
     ASSERT_NE(Variant(), nullptr);
     EXPECT_TRUE(world.HasLog(engine::LogLevel::Warning, "Asset StandartCrashPhase was not preloaded. Loading sync"));
     EXPECT_FALSE(world.HasLog(engine::LogLevel::Info, "Loading asset: Egg_"));
+}
+
+// The capsule step of the shipped levels, played alone by a hold on each: every level hands out
+// one toy, and the finish takes it away, so toys do not pile up from level to level.
+class CapsuleStepTest : public MainSceneTest {
+protected:
+    void Build() {
+        MainSceneTest::Build();
+        KeepOnlyStep<CapsuleLevelPhase>();
+        engine::Destroy(*Named("LoadingScreen"));
+        world.Step();
+    }
+
+    void Hold() {
+        auto script = engine::InputScript::Parse("0 down -1 270 520\n0.6 up -1 270 520\n", "hold");
+        ASSERT_TRUE(script.ok()) << script.error;
+        engine::Scene::Current().System<engine::ScriptedInput>().Play(std::move(script.events));
+    }
+
+    // Every toy in the scene, shown or not.
+    static int Toys() {
+        int toys = 0;
+        for (engine::Transform* root : engine::Scene::Current().roots())
+            toys += static_cast<int>(root->gameObject().GetComponentsInChildren<LinkModel>(true).size());
+        return toys;
+    }
+};
+
+TEST_F(CapsuleStepTest, EachLevelHandsOutOneToyAndTheFinishTakesItAway) {
+    Build();
+    Runtime::Instance()->StartGame();
+    world.Step(2);
+    const int waiting = Toys();
+    EXPECT_GE(waiting, 1) << "the variant's own toy, inside it";
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        world.StepSeconds(1.2);
+        Hold();
+        bool handedOut = false;
+        for (int frame = 0; frame < 6 * 60 && PlayerData::Instance()->level.Value() == level; ++frame) {
+            world.Step();
+            handedOut |= static_cast<bool>(GameStash::linkModel);
+        }
+        ASSERT_EQ(PlayerData::Instance()->level.Value(), level + 1);
+        EXPECT_TRUE(handedOut);
+        world.Step(3);
+        EXPECT_FALSE(GameStash::linkModel) << "the finished level's toy is gone";
+        EXPECT_EQ(Toys(), waiting) << "only the next variant's own";
+    }
+    EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, ""));
 }
 
 } // namespace

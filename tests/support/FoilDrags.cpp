@@ -20,6 +20,8 @@ constexpr double kFlick = 40;
 // The holder turns in 0.4 s once the front is off.
 constexpr double kTurnWait = 0.6;
 constexpr double kCrashTurn = 2.6;
+// Past the capsule's opening threshold (0.3 s of a steady hold), wherever it is pressed.
+constexpr double kCapsuleHold = 0.6, kCapsuleY = 520;
 
 void Line(std::string& script, double time, const char* verb, int pointer, double y) {
     char line[96];
@@ -53,8 +55,12 @@ std::string FoilDrags(double start, int pointer) {
     return script;
 }
 
-std::string PeelAndBreakDrags(double start, double crashSeconds, int pointer) {
-    return FoilDrags(start, pointer) + CrashDrags(start + kFoilStepSeconds, crashSeconds, pointer);
+std::string PeelBreakAndOpenDrags(double start, double crashSeconds, int pointer) {
+    std::string script = FoilDrags(start, pointer) + CrashDrags(start + kFoilStepSeconds, crashSeconds, pointer);
+    const double hold = start + kFoilStepSeconds + crashSeconds + 0.2;
+    Line(script, hold, "down", pointer, kCapsuleY);
+    Line(script, hold + kCapsuleHold, "up", pointer, kCapsuleY);
+    return script;
 }
 
 std::string LevelDrags(double start, double seconds, int pointer) {

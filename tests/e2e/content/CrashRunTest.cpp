@@ -33,7 +33,7 @@ protected:
 
 TEST_F(CrashRunTest, TheCrashStepComesFromWhatStartUpPreloadedAndDragsFinishTheLevel) {
     // The game starts at about 1.1 s; the drags come after.
-    auto result = Run(20 * 60, engine::testing::PeelAndBreakDrags(1.5, 10));
+    auto result = Run(20 * 60, engine::testing::PeelBreakAndOpenDrags(1.5, 10));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Loading asset: Egg_Heroes"), std::string::npos) << result.output;

@@ -31,7 +31,7 @@ protected:
 // crash step has begun.
 TEST_P(CrashDragTest, DragsOverTheEggBreakItEndTheLevelAndTheSavedLevelRises) {
     const DragCase& drag = GetParam();
-    auto result = Run(20 * 60, engine::testing::PeelAndBreakDrags(drag.start, 10, drag.pointer));
+    auto result = Run(20 * 60, engine::testing::PeelBreakAndOpenDrags(drag.start, 10, drag.pointer));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Save:  v. "), std::string::npos) << result.output;

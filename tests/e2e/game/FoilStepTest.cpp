@@ -18,7 +18,7 @@ using engine::testing::kFoilStepSeconds;
 class FoilStepTest : public ::testing::Test {
 protected:
     engine::testing::ChildResult Play(double seconds) {
-        return game.Run({"--seconds", std::to_string(seconds)}, engine::testing::PeelAndBreakDrags(1.5, 10));
+        return game.Run({"--seconds", std::to_string(seconds)}, engine::testing::PeelBreakAndOpenDrags(1.5, 10));
     }
 
     // Where each of `texts` is found in `output`, each after the one before; npos from the first

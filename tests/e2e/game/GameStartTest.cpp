@@ -66,7 +66,7 @@ TEST_F(GameStart, TheLoaderLogsItsStagesInOrderAndStartsTheGameWhenTheBarIsFull)
 }
 
 TEST_F(GameStart, DragsThatPeelAndBreakTheEggFinishTheLevelAndTheNextStartsAtLevelTwo) {
-    auto result = Run(20, engine::testing::PeelAndBreakDrags(1.5, 10));
+    auto result = Run(20, engine::testing::PeelBreakAndOpenDrags(1.5, 10));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(Saved("level"), 2) << result.output;
     EXPECT_EQ(Saved("levelPhase"), 2);

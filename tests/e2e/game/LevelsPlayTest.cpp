@@ -12,9 +12,9 @@
 
 namespace {
 
-// The shipped game played headless as a player would: the mouse peels each egg's foil and sweeps
-// the mallet over it until it breaks, and the levels follow one another.
-class TwoLevelsPlayTest : public ::testing::Test {
+// The shipped game played headless as a player would: the mouse peels each egg's foil, sweeps
+// the mallet over it until it breaks and holds the capsule open, and the levels follow one another.
+class LevelsPlayTest : public ::testing::Test {
 protected:
     // Where each of `texts` is found in `output`, in turn, each after the one before; npos
     // from the first one missing on.
@@ -54,21 +54,27 @@ protected:
     engine::testing::HeadlessGame game{TOYEGGS_BINARY};
 };
 
-TEST_F(TwoLevelsPlayTest, DragsPeelAndBreakTwoEggsAndTheLevelsFollowEachOther) {
-    auto result = game.Run({"--seconds", "90"}, engine::testing::LevelDrags(1.5, 87));
+// The four levels bring the hinged, fragment, voxel and rocket capsules in turn; the rocket opens
+// only through its launch, so a fifth level proves it flew.
+TEST_F(LevelsPlayTest, DragsPeelBreakAndOpenFourEggsAndTheLevelsFollowEachOther) {
+    auto result = game.Run({"--seconds", "140"}, engine::testing::LevelDrags(1.5, 137));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
 
-    for (size_t at : InTurn(result.output, {"foil chunk start", "close chunk", "chocolate chunk start", "close chunk",
-                                            "foil chunk start", "close chunk", "chocolate chunk start", "close chunk"}))
-        EXPECT_NE(at, std::string::npos) << result.output;
-    const size_t second = SavedLevelLine(result.output, 2), third = SavedLevelLine(result.output, 3);
-    ASSERT_NE(second, std::string::npos) << result.output;
-    ASSERT_NE(third, std::string::npos) << result.output;
-    EXPECT_LT(second, third);
+    const std::vector<std::string> steps{"foil chunk start",    "close chunk", "chocolate chunk start",
+                                         "close chunk",         "capsule chunk start", "chunk close"};
+    std::vector<std::string> levels;
+    for (int level = 0; level < 4; ++level) levels.insert(levels.end(), steps.begin(), steps.end());
+    for (size_t at : InTurn(result.output, levels)) EXPECT_NE(at, std::string::npos) << result.output;
+    size_t previous = 0;
+    for (int level = 2; level <= 5; ++level) {
+        const size_t saved = SavedLevelLine(result.output, level);
+        ASSERT_NE(saved, std::string::npos) << "level " << level << "\n" << result.output;
+        EXPECT_LT(previous, saved) << "level " << level;
+        previous = saved;
+    }
 
-    // The "Foil" chunk, number 1, then the "Chocolate" chunk, number 2, started and completed
-    // once per level.
+    // "Foil" 1, "Chocolate" 2 and "Capsule" 3, each started and completed once per level.
     std::vector<std::string> chunks;
     for (const nlohmann::json& event : Analytics()) {
         const std::string name = event.value("event", "");
@@ -76,16 +82,19 @@ TEST_F(TwoLevelsPlayTest, DragsPeelAndBreakTwoEggsAndTheLevelsFollowEachOther) {
         chunks.push_back(name + " " + event["args"].value("name", "") + " " +
                          std::to_string(event["args"].value("sequenceNumber", 0)));
     }
-    const std::vector<std::string> level{"trackChunkStarted Foil 1", "trackChunkCompleted Foil 1",
-                                         "trackChunkStarted Chocolate 2", "trackChunkCompleted Chocolate 2"};
-    ASSERT_GE(chunks.size(), 2 * level.size());
-    EXPECT_EQ(std::vector<std::string>(chunks.begin(), chunks.begin() + 4), level);
-    EXPECT_EQ(std::vector<std::string>(chunks.begin() + 4, chunks.begin() + 8), level);
+    const std::vector<std::string> level{"trackChunkStarted Foil 1",      "trackChunkCompleted Foil 1",
+                                         "trackChunkStarted Chocolate 2", "trackChunkCompleted Chocolate 2",
+                                         "trackChunkStarted Capsule 3",   "trackChunkCompleted Capsule 3"};
+    ASSERT_GE(chunks.size(), 4 * level.size());
+    for (size_t played = 0; played < 4; ++played)
+        EXPECT_EQ(std::vector<std::string>(chunks.begin() + played * level.size(), chunks.begin() + (played + 1) * level.size()),
+                  level)
+            << "level " << played + 1;
 
     nlohmann::json tutorials = game.SavedValue("tutorials");
     ASSERT_TRUE(tutorials.is_object()) << tutorials.dump();
-    EXPECT_EQ(tutorials.value("crashEggShowed", false), true) << tutorials.dump();
-    EXPECT_EQ(tutorials.value("foilEggShowed", false), true) << tutorials.dump();
+    for (const char* flag : {"foilEggShowed", "crashEggShowed", "openCapsuleShowed"})
+        EXPECT_EQ(tutorials.value(flag, false), true) << flag << " " << tutorials.dump();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "game/core/ModelSet.h"
 #include "game/core/ModelSetType.h"
 #include "game/phases/assembly/LinkModel.h"
-#include "game/phases/assembly/Location.h"
+#include "game/phases/location/Location.h"
 #include "game/phases/assembly/StickerSetData.h"
 
 // What the phases of a level hand on to one another, and the debug switches. Nothing resets

@@ -9,7 +9,7 @@
 #include "game/core/DataAssetReader.h"
 #include "game/core/GameStash.h"
 #include "game/core/PlayerData.h"
-#include "game/phases/assembly/LocationModel.h"
+#include "game/phases/location/LocationModel.h"
 
 using Code::Utility::AddressablesUtility;
 

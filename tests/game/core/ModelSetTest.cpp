@@ -11,7 +11,7 @@
 #include "game/core/PlayerData.h"
 #include "game/core/ShelfKeeperView.h"
 #include "game/core/StickersCollectionData.h"
-#include "game/phases/assembly/LocationModel.h"
+#include "game/phases/location/LocationModel.h"
 #include "tests/game/support/FakeAssets.h"
 #include "tests/game/support/GameTest.h"
 
@@ -94,11 +94,11 @@ TEST_F(ModelSetTest, SavingTheSameToyTwiceAddsOneItemWithItsFirstRoomSpot) {
     auto& toy = engine::GameObject::Create("toy");
     GameStash::linkModel = &toy.AddComponent<LinkModel>();
     auto& location = toy.AddComponent<LocationModel>();
-    location.PutInSpot(3);
+    location.SetSpotNumber(3);
 
     set->CheckForCurrentModelInfo();
     set->SaveActiveModel();
-    location.PutInSpot(5);
+    location.SetSpotNumber(5);
     set->SaveActiveModel();
 
     const auto& items = PlayerData::Instance()->items.Value();

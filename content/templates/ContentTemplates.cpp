@@ -3,6 +3,8 @@
 #include "content/interface/SaveKeeperTemplate.h"
 #include "content/phases/DispatcherTemplate.h"
 #include "content/phases/FoilPrints.h"
+#include "content/phases/LinkPhaseTemplate.h"
+#include "content/phases/LocationPhaseTemplate.h"
 #include "content/phases/RocketCapsulePhaseTemplate.h"
 #include "content/phases/StandartCapsulePhaseTemplate.h"
 #include "content/phases/StandartCrashPhaseTemplate.h"
@@ -21,6 +23,8 @@
 #include "content/templates/ToyCapsuleTemplate.h"
 #include "content/templates/ToyMalletTemplate.h"
 #include "content/templates/VoxelCapsuleTemplate.h"
+#include "content/templates/rooms/RoomBuilder.h"
+#include "content/templates/rooms/RoomThemes.h"
 #include "engine/assets/ObjectTemplates.h"
 #include "game/phases/capsule/CapsulePhase.h"
 #include "game/phases/crash/CrashPhase.h"
@@ -50,6 +54,9 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
         for (const ToyArt& toy : set.toys) templates.push_back({toy.name, toy.build});
     }
     templates.push_back({"SetRoom_Pastel", RoomTemplate::Build});
+    for (const RoomTheme& theme : RoomThemes::All())
+        templates.push_back(
+            {RoomBuilder::TemplateName(theme.setType), [&theme]() -> GameObject& { return RoomBuilder::Build(theme); }});
     templates.push_back({"ShelfKeeper_Pastel", ShelfTemplate::BuildKeeperShelf});
     templates.push_back({"FinishShine", FinishShineTemplate::Build});
     templates.push_back({"ChocolateShell", ChocolateShellTemplate::Build});
@@ -74,6 +81,8 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back({"FragmentCapsulePhase", StandartCapsulePhaseTemplate::BuildFragment});
     templates.push_back({"VoxelCapsulePhase", StandartCapsulePhaseTemplate::BuildVoxel});
     templates.push_back({"RocketCapsulePhase", RocketCapsulePhaseTemplate::Build});
+    templates.push_back({"LinkPhase", LinkPhaseTemplate::Build});
+    templates.push_back({"LocationPhase", LocationPhaseTemplate::Build});
     return templates;
 }
 

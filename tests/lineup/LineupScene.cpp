@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "content/phases/LinkPhaseTemplate.h"
+#include "content/phases/LocationPhaseTemplate.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/scene/SceneLook.h"
 #include "content/templates/CollectionArt.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/templates/rooms/RoomBuilder.h"
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -16,6 +19,12 @@
 #include "game/phases/assembly/LinkModel.h"
 #include "game/phases/assembly/LinkModelPart.h"
 #include "game/phases/assembly/LinkModelPartProjection.h"
+#include "game/phases/assembly/LinkPhase.h"
+#include "game/phases/assembly/ModelPartsContainer.h"
+#include "game/phases/location/LocationPhase.h"
+#include "game/phases/location/LocationSpot.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -52,7 +61,7 @@ void Eggs() {
     Grid(names, 0);
 }
 
-bool Toys(const std::string& setType) {
+bool SetToys(const std::string& setType) {
     for (const SetArt& set : CollectionArt::Sets()) {
         if (set.setType != setType) continue;
         std::vector<std::string> names{"Egg_" + set.setType};
@@ -124,6 +133,89 @@ void Room() {
     }
 }
 
+// A set's room as the location step shows it, a toy on its first place.
+bool SetRoom(const std::string& setType) {
+    // Seen as the room step sees it.
+    SceneLook::AddMainCamera(LocationPhaseTemplate::kViewOffset, LocationPhaseTemplate::kViewTargetOffset,
+                             LocationPhaseTemplate::kViewFieldOfView);
+    engine::GameObject* room = Place(RoomBuilder::TemplateName(setType), {0, 0, 0});
+    if (!room) return false;
+    const auto& sets = CollectionArt::Sets();
+    for (const SetArt& set : sets)
+        if (set.setType == setType) {
+            const Vector3 place = room->GetComponentInChildren<LocationSpot>()->transform().position();
+            engine::GameObject* toy = Place(set.toys.front().name, place);
+            // At the room step's size for toys.
+            if (toy) toy->transform().SetLocalScale(Vector3::one() * 0.35f);
+        }
+    return true;
+}
+
+// The main camera where a phase's reference view stands.
+void LookThrough(const engine::Camera& view) {
+    const engine::Transform& pose = view.transform();
+    SceneLook::AddMainCamera(pose.position(), pose.position() + pose.forward(), view.fieldOfView());
+}
+
+// The assembly step with a toy's parts laid out on their pads; "held" lifts the first part up
+// beside its pulsing slot, as a finger brings it in; "complete" shows the toy whole under its
+// confetti.
+bool Link(const std::string& pose) {
+    // The keeper's room stands at the origin through every level; the earlier steps play in it.
+    Place("SetRoom_Pastel", {0, 0, 0});
+    engine::GameObject* phaseObject = Place("LinkPhase", {0, 0, 0});
+    engine::GameObject* toyObject = Place("Heroes_Captain", LinkPhaseTemplate::kModelSpot);
+    if (!phaseObject || !toyObject) return false;
+    auto* phase = phaseObject->GetComponent<LinkPhase>();
+    LookThrough(*phase->phaseView);
+    LinkModel* toy = toyObject->GetComponent<LinkModel>();
+    if (pose == "complete") {
+        engine::Tweens::DelayedCall(*toy, 0.3f, [phase] {
+            for (const auto& fx : phase->completeFxes) fx->Play();
+        });
+        return true;
+    }
+    ModelPartsContainer* container = phase->partsContainer.get();
+    engine::Tweens::DelayedCall(*toy, 0, [toy, container, pose] {
+        container->InitializeParts(toy->UseableParts(), true);
+        for (const auto& part : toy->UseableParts()) part->UpdateScale(0);
+        if (pose != "held") return;
+        LinkModelPart& part = *toy->UseableParts().front();
+        const Vector3 slot = part.Projection()->Renderer()->bounds().center;
+        part.transform().SetPosition(slot + Vector3(0.45f, 0.25f, -0.35f));
+        part.UpdateScale(0.8f);
+        part.Projection()->Show();
+        part.Projection()->Highlight(true);
+    });
+    return true;
+}
+
+// The room step: the beach room at its show point and a toy on the pedestal, or the room on its
+// way in ("slide"), or the toy hovering over the middle place with the select glow on ("hover"),
+// or landed there with the poof ("landed").
+bool LocationView(const std::string& pose) {
+    engine::GameObject* phaseObject = Place("LocationPhase", {0, 0, 0});
+    engine::GameObject* room = Place(RoomBuilder::TemplateName("Beach"), LocationPhaseTemplate::kShowSpot);
+    engine::GameObject* toy = Place("Heroes_Captain", LocationPhaseTemplate::kModelSpot);
+    if (!phaseObject || !room || !toy) return false;
+    auto* phase = phaseObject->GetComponent<LocationPhase>();
+    LookThrough(*phase->phaseView);
+    toy->transform().SetLocalScale(Vector3::one() * phase->modelTargetScale);
+    if (pose == "slide")
+        room->transform().SetPosition(Vector3::Lerp(LocationPhaseTemplate::kShowSpot, LocationPhaseTemplate::kSpawnSpot, 0.3f));
+    if (pose.empty() || pose == "slide") return true;
+    LocationSpot& spot = *room->GetComponentsInChildren<LocationSpot>()[1];
+    engine::ParticleSystem& fx = pose == "hover" ? *phase->selectZoneFx : *phase->placePoofFx;
+    const engine::Transform& at = pose == "hover" ? spot.AimPoint() : spot.LinkPoint();
+    toy->transform().SetPosition(at.position());
+    toy->transform().SetRotation(at.rotation());
+    fx.transform().SetPosition(pose == "hover" ? spot.Body().position() + Vector3(0, 0.09f, 0) : at.position());
+    if (pose == "landed") spot.Hide(false);
+    // The poof late, so the shot catches its puffs still spreading.
+    engine::Tweens::DelayedCall(fx, pose == "hover" ? 0 : 0.3f, [&fx] { fx.Play(); });
+    return true;
+}
+
 // A toy before the finish shine.
 void Shine() {
     SceneLook::AddMainCamera({0, 1.0f, -4.5f}, {0, 0.8f, 0}, 40);
@@ -159,6 +251,9 @@ bool LineupScene::Build(const std::string& view) {
     engine::ConstructionScope scope;
     SceneLook::AddToonLight();
     if (view.rfind("assembly:", 0) == 0) return Assembly(view.substr(9));
+    if (view.rfind("room:", 0) == 0) return SetRoom(view.substr(5));
+    if (view == "link" || view.rfind("link:", 0) == 0) return Link(view.size() > 5 ? view.substr(5) : "");
+    if (view == "location" || view.rfind("location:", 0) == 0) return LocationView(view.size() > 9 ? view.substr(9) : "");
     if (view == "eggs") Eggs();
     else if (view == "loading") Loading();
     else if (view == "room") Room();
@@ -166,6 +261,6 @@ bool LineupScene::Build(const std::string& view) {
     else if (view == "shine") Shine();
     else if (view == "crash") Crash(false);
     else if (view == "crash:exploded") Crash(true);
-    else return view.rfind("toys:", 0) == 0 && Toys(view.substr(5));
+    else return view.rfind("toys:", 0) == 0 && SetToys(view.substr(5));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "content/templates/toys/ToyBuilder.h"
 
+#include <optional>
 #include <set>
 
 #include "content/look/ToonMaterial.h"
@@ -10,12 +11,14 @@
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/phases/assembly/LinkModel.h"
 #include "game/phases/assembly/LinkModelPart.h"
 #include "game/phases/assembly/LinkModelPartProjection.h"
+#include "game/phases/location/LocationModel.h"
 #include "game/phases/sticker/StickerModel.h"
 
 using engine::Color;
@@ -102,6 +105,22 @@ void ApplyFinish(GameObject& root, ToyBuilder::Finish finish) {
         }
 }
 
+// The one collider the toy is gripped by in a room: a ball round everything it draws, built
+// while the root stands at the origin, so world bounds are the root's own space.
+engine::SphereCollider& AddGripSphere(GameObject& root) {
+    std::optional<engine::Bounds> drawn;
+    for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (drawn) drawn->Encapsulate(renderer->bounds());
+        else drawn = renderer->bounds();
+    }
+    auto& sphere = root.AddComponent<engine::SphereCollider>();
+    if (drawn) {
+        sphere.SetCenter(drawn->center);
+        sphere.SetRadius(drawn->extents.magnitude());
+    }
+    return sphere;
+}
+
 } // namespace
 
 GameObject& ToyBuilder::Build(Figure& figure, const std::vector<Loose>& parts, Finish finish) {
@@ -155,5 +174,8 @@ GameObject& ToyBuilder::Build(Figure& figure, const std::vector<Loose>& parts, F
     toy.projectionQvMaterial.emplace(SlotLook("Slot", kSlot, kSlotShadow));
     toy.highlightProjectionQvMaterial.emplace(SlotLook("Slot highlight", kSlotGlow, kSlotGlowShadow));
     root.AddComponent<StickerModel>().PopulateLinks();
+    auto& placed = root.AddComponent<LocationModel>();
+    placed.sphereCollider = &AddGripSphere(root);
+    placed.linkModel = &toy;
     return root;
 }

@@ -22,20 +22,23 @@ protected:
 };
 
 // Until eggs are chosen, each level brings one of the capsules through its own dispatcher.
-TEST_F(ShippedDatabasesTest, HoldFourLevelsOfFoilCrashAndCapsuleAndFourStickerSetsOfSixWithTheirEpicGlitter) {
+TEST_F(ShippedDatabasesTest, HoldFourLevelsOfFiveStepsAndFourStickerSetsOfSixWithTheirEpicGlitter) {
     auto collection = DatabaseFiles::Load();
     const auto& levels = collection->levelDatabase->Datas();
     const std::vector<std::string> capsules{"CapsulePhase", "CapsulePhaseFragment", "CapsulePhaseVoxel", "CapsulePhaseRocket"};
     ASSERT_EQ(levels.size(), capsules.size());
     for (size_t level = 0; level < levels.size(); ++level) {
         const auto& phases = levels[level]->LevelPhases();
-        ASSERT_EQ(phases.size(), 3u) << "level " << level + 1;
+        ASSERT_EQ(phases.size(), 5u) << "level " << level + 1;
         EXPECT_EQ(phases[0]->phase.name, "FoilPhase");
         EXPECT_NE(dynamic_cast<const FoilLevelPhase*>(phases[0].get()), nullptr);
         EXPECT_EQ(phases[1]->phase.name, "CrashPhase");
         EXPECT_NE(dynamic_cast<const CrashLevelPhase*>(phases[1].get()), nullptr);
         EXPECT_EQ(phases[2]->phase.name, capsules[level]);
         EXPECT_NE(dynamic_cast<const CapsuleLevelPhase*>(phases[2].get()), nullptr);
+        EXPECT_EQ(phases[3]->phase.name, "LinkPhase");
+        EXPECT_NE(dynamic_cast<const LinkLevelPhase*>(phases[3].get()), nullptr);
+        EXPECT_EQ(phases[4]->phase.name, "LocationPhase");
         for (const auto& phase : phases) EXPECT_TRUE(phase->isInWidget);
     }
     const auto& stickerSets = collection->stickerSetsDatabase->Datas();

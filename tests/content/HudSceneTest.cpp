@@ -4,10 +4,12 @@
 
 #include "content/scene/MainScene.h"
 #include "engine/app/EngineAssetLoaders.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/CommandInvoker.h"
+#include "game/core/GameStash.h"
 #include "game/core/LaunchLevelCommand.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Runtime.h"
@@ -15,9 +17,12 @@
 #include "game/interface/CrashPhaseScreen.h"
 #include "game/interface/FoilPhaseScreen.h"
 #include "game/interface/LevelProgressWidget.h"
+#include "game/interface/LinkPhaseScreen.h"
+#include "game/interface/LocationPhaseScreen.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/SettingsScreen.h"
 #include "game/interface/UIScreens.h"
+#include "game/phases/assembly/LinkModel.h"
 #include "tests/game/support/GameTest.h"
 
 namespace {
@@ -43,6 +48,12 @@ protected:
         world.StepSeconds(1.2);
     }
 
+    static void StashToy() {
+        auto toy = engine::Scene::Current().System<engine::AssetSystem>().LoadAsync<engine::ObjectTemplate>("Heroes_Captain").WaitForCompletion();
+        ASSERT_TRUE(toy && *toy);
+        GameStash::linkModel = engine::Instantiate(*toy).GetComponent<LinkModel>();
+    }
+
     static UI::UIScreens& Screens() { return *UI::UIScreens::Instance(); }
     static std::string Counter() {
         auto* widget = Screens().GetElement<UI::LevelProgressWidget>();
@@ -61,12 +72,16 @@ TEST_F(HudSceneTest, EachStepShowsItsHintTheDotRowTheLevelAndTheGear) {
     };
     const Step steps[] = {{TypeScreen::FOIL_PHASE_SCREEN, Screens().GetElement<UI::FoilPhaseScreen>(), "Peel off the wrapper!"},
                           {TypeScreen::CRASH_PHASE_SCREEN, Screens().GetElement<UI::CrashPhaseScreen>(), "Break the chocolate!"},
-                          {TypeScreen::CAPSULE_PHASE_SCREEN, Screens().GetElement<UI::CapsulePhaseScreen>(), "Open the capsule!"}};
+                          {TypeScreen::CAPSULE_PHASE_SCREEN, Screens().GetElement<UI::CapsulePhaseScreen>(), "Open the capsule!"},
+                          {TypeScreen::LINK_PHASE_SCREEN, Screens().GetElement<UI::LinkPhaseScreen>(), "Build your toy!"},
+                          {TypeScreen::LOCATION_LINK_SCREEN, Screens().GetElement<UI::LocationPhaseScreen>(), "Find it a cosy spot!"}};
     auto* widget = Screens().GetElement<UI::LevelProgressWidget>();
     ASSERT_EQ(widget->Steps().size(), std::size(steps));
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(steps[i].hint);
         if (i > 0) {
+            // The capsule skipped by hand hands out no toy: the assembly step gets one, as it would.
+            if (steps[i].screen == TypeScreen::LINK_PHASE_SCREEN) StashToy();
             CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
             world.StepSeconds(1.2);
         }
@@ -92,13 +107,13 @@ TEST_F(HudSceneTest, EachStepShowsItsHintTheDotRowTheLevelAndTheGear) {
 TEST_F(HudSceneTest, TheNextLevelComesUpWithItsOwnNumber) {
     StartLevel();
     ASSERT_EQ(Counter(), "Level 1");
-    for (int step = 0; step < 3; ++step) CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
+    for (int step = 0; step < 5; ++step) CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
     EXPECT_EQ(PlayerData::Instance()->level.Value(), 2);
     world.StepSeconds(1.2);
     EXPECT_EQ(Screens().CurrentScreen(), TypeScreen::FOIL_PHASE_SCREEN);
     EXPECT_EQ(Counter(), "Level 2");
     auto* widget = Screens().GetElement<UI::LevelProgressWidget>();
-    ASSERT_EQ(widget->Steps().size(), 3u) << "a fresh row";
+    ASSERT_EQ(widget->Steps().size(), 5u) << "a fresh row";
     EXPECT_EQ(widget->Steps()[0]->CurrentState(), LevelWidgetStep::StepState::Active);
 }
 

@@ -1,7 +1,8 @@
 #include "tests/support/CrashDrags.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "tests/support/ScriptLines.h"
 
 namespace engine::testing {
 
@@ -25,9 +26,7 @@ double Triangle(double t, double period) {
 void Line(std::string& script, double time, const char* verb, int pointer, double held) {
     const double x = kCentreX - kSweepX * Triangle(held, kAcross);
     const double y = kCentreY - kSweepY * Triangle(held, kDownAndUp);
-    char line[96];
-    std::snprintf(line, sizeof line, "%.4f %s %d %.1f %.1f\n", time, verb, pointer, x, y);
-    script += line;
+    AppendPointerLine(script, time, verb, pointer, x, y);
 }
 
 } // namespace

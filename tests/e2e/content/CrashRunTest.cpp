@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "tests/support/CrashDrags.h"
 #include "tests/support/FoilDrags.h"
+#include "tests/support/LevelDrags.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/ShotRun.h"
 
@@ -33,7 +34,8 @@ protected:
 
 TEST_F(CrashRunTest, TheCrashStepComesFromWhatStartUpPreloadedAndDragsFinishTheLevel) {
     // The game starts at about 1.1 s; the drags come after.
-    auto result = Run(20 * 60, engine::testing::PeelBreakAndOpenDrags(1.5, 10));
+    const auto play = engine::testing::LevelsDrags(1.5, 1, 10);
+    auto result = Run(std::lround((play.end + 2) * 60), play.script);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Loading asset: Egg_Heroes"), std::string::npos) << result.output;

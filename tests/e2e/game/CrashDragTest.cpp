@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
-#include "tests/support/FoilDrags.h"
+#include "tests/support/LevelDrags.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -15,8 +16,8 @@ struct DragCase {
 
 // The whole game headless: the loader, the level road, the foil peeled off, the crash step framed
 // from its view, and scripted drags that the touch hub hands to it, sweeping the mallet over the
-// egg. Ten seconds of them break one egg (about six are needed) and leave the next level too
-// little to get through its foil and egg as well.
+// egg, then the level played to its end. Ten seconds of sweeps break one egg (about six are
+// needed); the run ends two seconds after the level, too soon for the next one to end as well.
 class CrashDragTest : public ::testing::TestWithParam<DragCase> {
 protected:
     engine::testing::ChildResult Run(long frames, const std::string& script) {
@@ -31,7 +32,8 @@ protected:
 // crash step has begun.
 TEST_P(CrashDragTest, DragsOverTheEggBreakItEndTheLevelAndTheSavedLevelRises) {
     const DragCase& drag = GetParam();
-    auto result = Run(20 * 60, engine::testing::PeelBreakAndOpenDrags(drag.start, 10, drag.pointer));
+    const auto play = engine::testing::LevelsDrags(drag.start, 1, 10, drag.pointer);
+    auto result = Run(std::lround((play.end + 2) * 60), play.script);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Save:  v. "), std::string::npos) << result.output;

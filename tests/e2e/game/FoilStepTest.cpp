@@ -6,19 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/FoilDrags.h"
+#include "tests/support/LevelDrags.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
 
-using engine::testing::kFoilStepSeconds;
 
 // The first step of every level played headless: the wrapping peeled by a slow drag on the front
 // and a flick on the back, then the chocolate egg broken.
 class FoilStepTest : public ::testing::Test {
 protected:
-    engine::testing::ChildResult Play(double seconds) {
-        return game.Run({"--seconds", std::to_string(seconds)}, engine::testing::PeelBreakAndOpenDrags(1.5, 10));
+    // The first level played through.
+    engine::testing::ChildResult Play() {
+        const auto play = engine::testing::LevelsDrags(1.5, 1, 10);
+        return game.Run({"--seconds", std::to_string(play.end + 2)}, play.script);
     }
 
     // Where each of `texts` is found in `output`, each after the one before; npos from the first
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(FoilStepTest, PeelingBothPacksStartsTheLevelAndGoesOnToTheCrashStep) {
-    auto result = Play(kFoilStepSeconds + 14);
+    auto result = Play();
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
     for (size_t at : InTurn(result.output, {"level started Ghosts, 1", "foil chunk start", "close chunk",

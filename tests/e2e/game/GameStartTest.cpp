@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/FoilDrags.h"
+#include "tests/support/LevelDrags.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -66,7 +66,8 @@ TEST_F(GameStart, TheLoaderLogsItsStagesInOrderAndStartsTheGameWhenTheBarIsFull)
 }
 
 TEST_F(GameStart, DragsThatPeelAndBreakTheEggFinishTheLevelAndTheNextStartsAtLevelTwo) {
-    auto result = Run(20, engine::testing::PeelBreakAndOpenDrags(1.5, 10));
+    const auto play = engine::testing::LevelsDrags(1.5, 1, 10);
+    auto result = Run(play.end + 2, play.script);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(Saved("level"), 2) << result.output;
     EXPECT_EQ(Saved("levelPhase"), 2);

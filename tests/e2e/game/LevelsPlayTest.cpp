@@ -7,13 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/FoilDrags.h"
+#include "tests/support/LevelDrags.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
 
 // The shipped game played headless as a player would: the mouse peels each egg's foil, sweeps
-// the mallet over it until it breaks and holds the capsule open, and the levels follow one another.
+// the mallet over it until it breaks, holds the capsule open, drags each part of the toy onto
+// it, carries the toy into its room and presses Next, and the levels follow one another.
 class LevelsPlayTest : public ::testing::Test {
 protected:
     // Where each of `texts` is found in `output`, in turn, each after the one before; npos
@@ -56,13 +57,15 @@ protected:
 
 // The four levels bring the hinged, fragment, voxel and rocket capsules in turn; the rocket opens
 // only through its launch, so a fifth level proves it flew.
-TEST_F(LevelsPlayTest, DragsPeelBreakAndOpenFourEggsAndTheLevelsFollowEachOther) {
-    auto result = game.Run({"--seconds", "140"}, engine::testing::LevelDrags(1.5, 137));
+TEST_F(LevelsPlayTest, DragsPlayFourLevelsThroughAndTheLevelsFollowEachOther) {
+    const auto play = engine::testing::LevelsDrags(1.5, 4, 10);
+    auto result = game.Run({"--seconds", std::to_string(play.end + 2)}, play.script);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
 
-    const std::vector<std::string> steps{"foil chunk start",    "close chunk", "chocolate chunk start",
-                                         "close chunk",         "capsule chunk start", "chunk close"};
+    const std::vector<std::string> steps{"foil chunk start",    "close chunk", "chocolate chunk start", "close chunk",
+                                         "capsule chunk start", "chunk close", "link chunk start",      "close chunk",
+                                         "close chunk"};
     std::vector<std::string> levels;
     for (int level = 0; level < 4; ++level) levels.insert(levels.end(), steps.begin(), steps.end());
     for (size_t at : InTurn(result.output, levels)) EXPECT_NE(at, std::string::npos) << result.output;
@@ -74,7 +77,8 @@ TEST_F(LevelsPlayTest, DragsPeelBreakAndOpenFourEggsAndTheLevelsFollowEachOther)
         previous = saved;
     }
 
-    // "Foil" 1, "Chocolate" 2 and "Capsule" 3, each started and completed once per level.
+    // "Foil" 1, "Chocolate" 2, "Capsule" 3, "Link" 4 and "Location" 6, each started and completed
+    // once per level.
     std::vector<std::string> chunks;
     for (const nlohmann::json& event : Analytics()) {
         const std::string name = event.value("event", "");
@@ -84,7 +88,9 @@ TEST_F(LevelsPlayTest, DragsPeelBreakAndOpenFourEggsAndTheLevelsFollowEachOther)
     }
     const std::vector<std::string> level{"trackChunkStarted Foil 1",      "trackChunkCompleted Foil 1",
                                          "trackChunkStarted Chocolate 2", "trackChunkCompleted Chocolate 2",
-                                         "trackChunkStarted Capsule 3",   "trackChunkCompleted Capsule 3"};
+                                         "trackChunkStarted Capsule 3",   "trackChunkCompleted Capsule 3",
+                                         "trackChunkStarted Link 4",      "trackChunkCompleted Link 4",
+                                         "trackChunkStarted Location 6",  "trackChunkCompleted Location 6"};
     ASSERT_GE(chunks.size(), 4 * level.size());
     for (size_t played = 0; played < 4; ++played)
         EXPECT_EQ(std::vector<std::string>(chunks.begin() + played * level.size(), chunks.begin() + (played + 1) * level.size()),
@@ -93,7 +99,7 @@ TEST_F(LevelsPlayTest, DragsPeelBreakAndOpenFourEggsAndTheLevelsFollowEachOther)
 
     nlohmann::json tutorials = game.SavedValue("tutorials");
     ASSERT_TRUE(tutorials.is_object()) << tutorials.dump();
-    for (const char* flag : {"foilEggShowed", "crashEggShowed", "openCapsuleShowed"})
+    for (const char* flag : {"foilEggShowed", "crashEggShowed", "openCapsuleShowed", "linkModelShowed", "locationDragShowed"})
         EXPECT_EQ(tutorials.value(flag, false), true) << flag << " " << tutorials.dump();
 }
 

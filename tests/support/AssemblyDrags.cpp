@@ -1,0 +1,57 @@
+#include "tests/support/AssemblyDrags.h"
+
+#include "tests/support/ScriptLines.h"
+
+namespace engine::testing {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kGlideMoves = 24;
+// The part slides into its slot over 0.2 s once aimed; the release must find it there.
+constexpr double kRestInSlot = 0.35, kPause = 0.2;
+constexpr double kHover = 0.25, kLanding = 0.6, kTap = 0.08;
+
+// The first capsule's toy, then the second's, and so on.
+const std::vector<std::vector<PartDrag>> kLevelToys{
+    {{{82, 579}, {270, 375}}, {{173, 597}, {209, 408}}, {{270, 603}, {331, 408}}, {{367, 597}, {270, 277}}},
+    {{{82, 579}, {331, 408}}, {{173, 597}, {340, 365}}, {{270, 603}, {270, 256}}, {{367, 596}, {270, 236}},
+     {{458, 579}, {270, 363}}},
+    {{{82, 579}, {270, 254}}, {{173, 597}, {273, 233}}, {{270, 603}, {270, 296}}, {{367, 597}, {270, 309}}},
+    {{{82, 579}, {270, 337}}, {{173, 597}, {286, 334}}, {{270, 603}, {242, 406}}, {{367, 597}, {298, 406}},
+     {{458, 579}, {270, 434}}},
+};
+
+// Pressed at `from`, carried to `to` a move a frame, held there `rest` and let go; the release time.
+double Carry(std::string& script, double time, ScreenPoint from, ScreenPoint to, double rest, int pointer) {
+    AppendPointerLine(script, time, "down", pointer, from.x, from.y);
+    for (int move = 1; move <= kGlideMoves; ++move) {
+        const double t = static_cast<double>(move) / kGlideMoves;
+        AppendPointerLine(script, time += kFrame, "move", pointer, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+    }
+    AppendPointerLine(script, time += rest, "up", pointer, to.x, to.y);
+    return time;
+}
+
+} // namespace
+
+const ScreenPoint kNextButton{270, 800};
+
+const std::vector<PartDrag>& LevelToyParts(int level) {
+    return kLevelToys[static_cast<size_t>(level - 1) % kLevelToys.size()];
+}
+
+double AssemblyDrags(std::string& script, double start, const std::vector<PartDrag>& parts, int pointer) {
+    double time = start;
+    for (const PartDrag& part : parts) time = Carry(script, time, part.pad, part.slot, kRestInSlot, pointer) + kPause;
+    return time;
+}
+
+double RoomDrags(std::string& script, double start, int pointer) {
+    const double landed = Carry(script, start, kToyOnPedestal, kRoomPlace, kHover, pointer) + kLanding;
+    AppendPointerLine(script, landed, "down", pointer, kNextButton.x, kNextButton.y);
+    AppendPointerLine(script, landed + kTap, "up", pointer, kNextButton.x, kNextButton.y);
+    return landed + kTap;
+}
+
+} // namespace engine::testing

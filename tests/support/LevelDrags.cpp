@@ -1,0 +1,48 @@
+#include "tests/support/LevelDrags.h"
+
+#include "tests/support/AssemblyDrags.h"
+#include "tests/support/CrashDrags.h"
+#include "tests/support/FoilDrags.h"
+#include "tests/support/ScriptLines.h"
+
+namespace engine::testing {
+
+namespace {
+
+// Past the capsule's opening threshold (0.3 s of a steady hold), wherever it is pressed.
+constexpr double kCapsuleHold = 0.6;
+constexpr ScreenPoint kCapsule{270, 520};
+// The capsule opens, turns and hands out the toy; the assembly view's camera and lay-out take 1 s.
+constexpr double kUntilAssembly = 2.8;
+// The completion waits 2.5 s after the last part; the room view's camera and slide take 0.6 s.
+constexpr double kUntilRoom = 3.8;
+// From the Next press until the next level's foil step takes the peel.
+constexpr double kNextLevelDelay = 2.5;
+
+// Level `level` played from `start`; the time of its Next press.
+double LevelDrags(std::string& script, double start, int level, double crashSeconds, int pointer) {
+    script += FoilDrags(start, pointer);
+    const double crash = start + kFoilStepSeconds;
+    script += CrashDrags(crash, crashSeconds, pointer);
+    const double hold = crash + crashSeconds + 0.2;
+    AppendPointerLine(script, hold, "down", pointer, kCapsule.x, kCapsule.y);
+    AppendPointerLine(script, hold + kCapsuleHold, "up", pointer, kCapsule.x, kCapsule.y);
+    const double assembled = AssemblyDrags(script, hold + kCapsuleHold + kUntilAssembly, LevelToyParts(level), pointer);
+    return RoomDrags(script, assembled + kUntilRoom, pointer);
+}
+
+} // namespace
+
+PlayScript LevelsDrags(double start, int levels, double crashSeconds, int pointer) {
+    PlayScript play;
+    double time = start;
+    for (int level = 1; level <= levels; ++level) {
+        if (level > 1) time += kNextLevelDelay;
+        time = LevelDrags(play.script, time, level, crashSeconds, pointer);
+    }
+    play.end = time;
+    return play;
+}
+
+} // namespace engine::testing
+

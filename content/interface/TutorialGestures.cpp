@@ -144,8 +144,9 @@ TutorialGesture TutorialGestures::PressAndHold() { return {TutorialGesture::Kind
 
 TutorialGesture TutorialGestures::DragToPeel() { return {TutorialGesture::Kind::Drag, {40, 220}, {360, -260}, 1.8f}; }
 
+// From the first pad up onto the toy on its turntable.
 TutorialGesture TutorialGestures::DragPartOntoToy() {
-    return {TutorialGesture::Kind::Drag, {-320, -580}, {0, -40}, 1.9f};
+    return {TutorialGesture::Kind::Drag, {-376, -200}, {0, 200}, 1.9f};
 }
 
 TutorialGesture TutorialGestures::DragFromTray() { return {TutorialGesture::Kind::Drag, {220, -760}, {20, -60}, 1.9f}; }

@@ -57,10 +57,63 @@ void ParticleLook::Burst(engine::ParticleSystem& system, int count, float durati
     system.emission().bursts = {engine::ParticleBurst{0, count, 1, 0.01f}};
 }
 
-void ParticleLook::Fade(engine::ParticleSystem& system, Color end, float endSize) {
+void ParticleLook::Fade(engine::ParticleSystem& system, Color end, float endSize) { Fade(system, end, 1, endSize); }
+
+void ParticleLook::Fade(engine::ParticleSystem& system, Color end, float startSize, float endSize) {
     system.colorOverLifetime().enabled = true;
     system.colorOverLifetime().start = Color::white();
     system.colorOverLifetime().end = end;
     system.sizeOverLifetime().enabled = true;
-    system.sizeOverLifetime().size = engine::AnimationCurve::Linear(0, 1, 1, endSize);
+    system.sizeOverLifetime().size = engine::AnimationCurve::Linear(0, startSize, 1, endSize);
+}
+
+void ParticleLook::Pulse(engine::ParticleSystem& system, float rate, int maxParticles, float lifetime) {
+    auto& main = system.main();
+    main.loop = true;
+    main.duration = 1;
+    main.startLifetime = lifetime;
+    main.startSpeed = 0;
+    main.maxParticles = maxParticles;
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::Local;
+    system.emission().rateOverTime = rate;
+    system.shape().enabled = false;
+}
+
+void ParticleLook::Cone(engine::ParticleSystem& system, float angle, float radius) {
+    system.shape().shapeType = engine::ParticleSystemShapeType::Cone;
+    system.shape().angle = angle;
+    system.shape().radius = radius;
+}
+
+engine::ParticleSystem& ParticleLook::AddConeBurst(engine::GameObject& parent, const char* name, engine::Vector3 position,
+                                                   const std::shared_ptr<engine::Material>& material, int count, float duration,
+                                                   const ConeLook& look) {
+    engine::ParticleSystem& system = AddSystem(parent, name, position, material);
+    Burst(system, count, duration);
+    SetLook(system, look);
+    return system;
+}
+
+engine::ParticleSystem& ParticleLook::AddConeStream(engine::GameObject& parent, const char* name, engine::Vector3 position,
+                                                    const std::shared_ptr<engine::Material>& material, float rate,
+                                                    int maxParticles, const ConeLook& look) {
+    engine::ParticleSystem& system = AddSystem(parent, name, position, material);
+    system.main().loop = true;
+    system.main().duration = 1;
+    system.main().maxParticles = maxParticles;
+    system.emission().rateOverTime = rate;
+    SetLook(system, look);
+    return system;
+}
+
+void ParticleLook::SetLook(engine::ParticleSystem& system, const ConeLook& look) {
+    auto& main = system.main();
+    main.startLifetime = look.lifetime;
+    main.startSpeed = look.speed;
+    main.startSize = look.size;
+    main.startRotation = look.rotation;
+    main.startColor = look.color;
+    main.gravityModifier = look.gravity;
+    Cone(system, look.coneAngle, look.coneRadius);
+    Fade(system, look.fadeTo, look.endSize);
 }

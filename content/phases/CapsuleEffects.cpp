@@ -44,57 +44,29 @@ const std::shared_ptr<engine::Material>& Star() {
 } // namespace
 
 ParticleSystem& CapsuleEffects::WickSparks(GameObject& parent, Vector3 position) {
-    ParticleSystem& sparks = ParticleLook::AddSystem(parent, "WickSparks", position, Glint());
-    auto& main = sparks.main();
-    main.loop = true;
-    main.duration = 1;
-    main.maxParticles = 80;
-    main.startLifetime = {0.18f, 0.4f};
-    main.startSpeed = {0.5f, 1.3f};
-    main.startSize = {0.03f, 0.07f};
-    main.startColor = {Color(1.0f, 0.95f, 0.55f, 1), Color(1.0f, 0.6f, 0.25f, 1)};
-    main.gravityModifier = 0.35f;
-    sparks.emission().rateOverTime = 70;
-    sparks.shape().shapeType = engine::ParticleSystemShapeType::Cone;
-    sparks.shape().angle = 40;
-    sparks.shape().radius = 0.01f;
-    ParticleLook::Fade(sparks, Color(1, 0.4f, 0.2f, 0), 0.2f);
-    return sparks;
+    return ParticleLook::AddConeStream(parent, "WickSparks", position, Glint(), 70, 80,
+                                       {.lifetime = {0.18f, 0.4f}, .speed = {0.5f, 1.3f}, .size = {0.03f, 0.07f},
+                                        .color = {Color(1.0f, 0.95f, 0.55f, 1), Color(1.0f, 0.6f, 0.25f, 1)},
+                                        .gravity = 0.35f, .coneAngle = 40, .coneRadius = 0.01f,
+                                        .fadeTo = Color(1, 0.4f, 0.2f, 0), .endSize = 0.2f});
 }
 
 ParticleSystem& CapsuleEffects::RocketFire(GameObject& parent, Vector3 position) {
-    ParticleSystem& fire = ParticleLook::AddSystem(parent, "RocketFire", position, Puff());
-    auto& main = fire.main();
-    main.loop = true;
-    main.duration = 1;
-    main.maxParticles = 120;
-    main.startLifetime = {0.3f, 0.5f};
-    main.startSpeed = {0.6f, 1.2f};
-    main.startSize = {0.12f, 0.22f};
-    main.startColor = {Color(1.0f, 0.85f, 0.3f, 1), Color(1.0f, 0.45f, 0.25f, 1)};
-    fire.emission().rateOverTime = 90;
-    fire.shape().shapeType = engine::ParticleSystemShapeType::Cone;
-    fire.shape().angle = 22;
-    fire.shape().radius = 0.03f;
-    ParticleLook::Fade(fire, Color(1.0f, 0.75f, 0.85f, 0), 1.8f);
-    return fire;
+    return ParticleLook::AddConeStream(parent, "RocketFire", position, Puff(), 90, 120,
+                                       {.lifetime = {0.3f, 0.5f}, .speed = {0.6f, 1.2f}, .size = {0.12f, 0.22f},
+                                        .color = {Color(1.0f, 0.85f, 0.3f, 1), Color(1.0f, 0.45f, 0.25f, 1)},
+                                        .coneAngle = 22, .coneRadius = 0.03f, .fadeTo = Color(1.0f, 0.75f, 0.85f, 0),
+                                        .endSize = 1.8f});
 }
 
 ParticleSystem& CapsuleEffects::LaunchBurst(GameObject& parent, Vector3 position) {
-    ParticleSystem& smoke = ParticleLook::AddSystem(parent, "LaunchBurst", position, Puff());
-    ParticleLook::Burst(smoke, 18, 1.0f);
-    auto& main = smoke.main();
-    main.startLifetime = {0.6f, 1.0f};
-    main.startSpeed = {0.8f, 1.5f};
-    main.startSize = {0.18f, 0.3f};
-    main.startColor = {Color(1, 1, 1, 0.95f), Color(0.92f, 0.88f, 1.0f, 0.95f)};
-    main.gravityModifier = -0.05f;
     // A flat ring about the pad: a wide cone laid along the ground.
-    smoke.shape().shapeType = engine::ParticleSystemShapeType::Cone;
-    smoke.shape().angle = 85;
-    smoke.shape().radius = 0.12f;
+    ParticleSystem& smoke = ParticleLook::AddConeBurst(
+        parent, "LaunchBurst", position, Puff(), 18, 1.0f,
+        {.lifetime = {0.6f, 1.0f}, .speed = {0.8f, 1.5f}, .size = {0.18f, 0.3f},
+         .color = {Color(1, 1, 1, 0.95f), Color(0.92f, 0.88f, 1.0f, 0.95f)}, .gravity = -0.05f, .coneAngle = 85,
+         .coneRadius = 0.12f, .endSize = 1.6f});
     smoke.transform().SetLocalEulerAngles({-90, 0, 0});
-    ParticleLook::Fade(smoke, Color(1, 1, 1, 0), 1.6f);
     ParticleSystem& confetti = CrashEffects::Confetti(smoke.gameObject(), Vector3::zero(), 0.5f);
     confetti.transform().SetLocalEulerAngles({0, 0, 0});
     return smoke;

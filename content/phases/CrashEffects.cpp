@@ -44,57 +44,28 @@ const std::shared_ptr<engine::Material>& ConfettiSprite() {
 } // namespace
 
 ParticleSystem& CrashEffects::HitFx(GameObject& parent) {
-    ParticleSystem& hit = ParticleLook::AddSystem(parent, "HitFx", Vector3::zero(), CrumbSprite());
     // The root carries the crumbs itself; the stars ride along as its child.
-    ParticleLook::Burst(hit, 16, 0.6f);
-    auto& main = hit.main();
-    main.startLifetime = {0.35f, 0.6f};
-    main.startSpeed = {1.2f, 2.6f};
-    main.startSize = {0.035f, 0.07f};
-    main.startRotation = {0, 360};
-    main.startColor = {ChocolateShellTemplate::kMilkChocolate, ChocolateShellTemplate::kCream};
-    main.gravityModifier = 0.6f;
-    hit.shape().shapeType = engine::ParticleSystemShapeType::Cone;
-    hit.shape().angle = 55;
-    hit.shape().radius = 0.05f;
-    ParticleLook::Fade(hit, Color(1, 1, 1, 0), 0.3f);
-
-    ParticleSystem& stars = ParticleLook::AddSystem(hit.gameObject(), "Stars", Vector3::zero(), StarSprite());
-    ParticleLook::Burst(stars, 6, 0.7f);
-    auto& starMain = stars.main();
-    starMain.startLifetime = {0.4f, 0.65f};
-    starMain.startSpeed = {0.6f, 1.3f};
-    starMain.startSize = {0.09f, 0.16f};
-    starMain.startRotation = {-25, 25};
-    starMain.startColor = {Color(1.0f, 0.90f, 0.35f, 1), Color(1.0f, 0.62f, 0.80f, 1)};
-    starMain.gravityModifier = 0.1f;
-    stars.shape().shapeType = engine::ParticleSystemShapeType::Cone;
-    stars.shape().angle = 70;
-    stars.shape().radius = 0.04f;
-    ParticleLook::Fade(stars, Color(1, 1, 1, 0), 0.3f);
+    ParticleSystem& hit = ParticleLook::AddConeBurst(
+        parent, "HitFx", Vector3::zero(), CrumbSprite(), 16, 0.6f,
+        {.lifetime = {0.35f, 0.6f}, .speed = {1.2f, 2.6f}, .size = {0.035f, 0.07f},
+         .rotation = {0, 360}, .color = {ChocolateShellTemplate::kMilkChocolate, ChocolateShellTemplate::kCream},
+         .gravity = 0.6f, .coneAngle = 55, .coneRadius = 0.05f, .endSize = 0.3f});
+    ParticleLook::AddConeBurst(hit.gameObject(), "Stars", Vector3::zero(), StarSprite(), 6, 0.7f,
+                               {.lifetime = {0.4f, 0.65f}, .speed = {0.6f, 1.3f},
+                                .size = {0.09f, 0.16f}, .rotation = {-25, 25},
+                                .color = {Color(1.0f, 0.90f, 0.35f, 1), Color(1.0f, 0.62f, 0.80f, 1)},
+                                .gravity = 0.1f, .coneAngle = 70, .coneRadius = 0.04f, .endSize = 0.3f});
     return hit;
 }
 
 ParticleSystem& CrashEffects::AimFx(GameObject& parent) {
     ParticleSystem& aim = ParticleLook::AddSystem(parent, "AimFx", Vector3::zero(), RingSprite());
-    auto& main = aim.main();
-    main.loop = true;
-    main.playOnAwake = true;
-    main.duration = 1;
-    main.startLifetime = 0.5f;
-    main.startSpeed = 0;
-    main.startSize = 0.16f;
-    main.startColor = Color(1, 1, 1, 0.85f);
-    main.maxParticles = 12;
     // Local: the ring stays on the spot the hammer aims at as it moves.
-    main.simulationSpace = engine::ParticleSystemSimulationSpace::Local;
-    aim.emission().rateOverTime = 6;
-    aim.shape().enabled = false;
-    aim.colorOverLifetime().enabled = true;
-    aim.colorOverLifetime().start = Color::white();
-    aim.colorOverLifetime().end = Color(1, 1, 1, 0);
-    aim.sizeOverLifetime().enabled = true;
-    aim.sizeOverLifetime().size = engine::AnimationCurve::Linear(0, 0.6f, 1, 1.3f);
+    ParticleLook::Pulse(aim, 6, 12, 0.5f);
+    aim.main().playOnAwake = true;
+    aim.main().startSize = 0.16f;
+    aim.main().startColor = Color(1, 1, 1, 0.85f);
+    ParticleLook::Fade(aim, Color(1, 1, 1, 0), 0.6f, 1.3f);
     aim.gameObject().SetActive(false);
     return aim;
 }
@@ -119,9 +90,7 @@ ParticleSystem& CrashEffects::Confetti(GameObject& parent, Vector3 position, flo
         main.startRotation = {0, 360};
         main.startColor = {a, b};
         main.gravityModifier = 0.45f;
-        confetti.shape().shapeType = engine::ParticleSystemShapeType::Cone;
-        confetti.shape().angle = 40;
-        confetti.shape().radius = spread;
+        ParticleLook::Cone(confetti, 40, spread);
         // Blown upward: the cone's +Z turned to world up.
         if (!root) confetti.transform().SetLocalEulerAngles({-90, 0, 0});
         confetti.colorOverLifetime().enabled = true;

@@ -66,87 +66,41 @@ void PointUp(ParticleSystem& system) { system.transform().SetLocalEulerAngles({-
 
 ParticleSystem& LocationEffects::SelectZone(GameObject& parent, Vector3 position) {
     ParticleSystem& halo = ParticleLook::AddSystem(parent, "SelectZoneFx", position, Halo());
-    auto& main = halo.main();
-    main.loop = true;
-    main.duration = 1;
-    main.startLifetime = 0.7f;
-    main.startSpeed = 0;
-    main.startSize = 0.7f;
-    main.startColor = Color(1.0f, 0.84f, 0.36f, 1);
-    main.maxParticles = 8;
-    main.simulationSpace = engine::ParticleSystemSimulationSpace::Local;
-    halo.emission().rateOverTime = 4;
-    halo.shape().enabled = false;
-    halo.colorOverLifetime().enabled = true;
-    halo.colorOverLifetime().start = Color::white();
-    halo.colorOverLifetime().end = Color(1, 1, 1, 0);
-    halo.sizeOverLifetime().enabled = true;
-    halo.sizeOverLifetime().size = engine::AnimationCurve::Linear(0, 0.75f, 1, 1.2f);
+    ParticleLook::Pulse(halo, 4, 8, 0.7f);
+    halo.main().startSize = 0.7f;
+    halo.main().startColor = Color(1.0f, 0.84f, 0.36f, 1);
+    ParticleLook::Fade(halo, Color(1, 1, 1, 0), 0.75f, 1.2f);
 
-    ParticleSystem& sparkles = ParticleLook::AddSystem(halo.gameObject(), "Sparkles", Vector3::zero(), Twinkle());
+    ParticleSystem& sparkles = ParticleLook::AddConeStream(
+        halo.gameObject(), "Sparkles", Vector3::zero(), Twinkle(), 30, 40,
+        {.lifetime = {0.5f, 0.9f}, .speed = {0.2f, 0.45f}, .size = {0.08f, 0.14f}, .color = {kGold, kPink}, .coneAngle = 8,
+         .coneRadius = 0.28f, .endSize = 0.4f});
+    sparkles.main().simulationSpace = engine::ParticleSystemSimulationSpace::Local;
     PointUp(sparkles);
-    auto& rising = sparkles.main();
-    rising.loop = true;
-    rising.duration = 1;
-    rising.startLifetime = {0.5f, 0.9f};
-    rising.startSpeed = {0.2f, 0.45f};
-    rising.startSize = {0.08f, 0.14f};
-    rising.startColor = {kGold, kPink};
-    rising.maxParticles = 40;
-    rising.simulationSpace = engine::ParticleSystemSimulationSpace::Local;
-    sparkles.emission().rateOverTime = 30;
-    sparkles.shape().shapeType = engine::ParticleSystemShapeType::Cone;
-    sparkles.shape().angle = 8;
-    sparkles.shape().radius = 0.28f;
-    ParticleLook::Fade(sparkles, Color(1, 1, 1, 0), 0.4f);
     return halo;
 }
 
 ParticleSystem& LocationEffects::Poof(GameObject& parent, Vector3 position) {
-    ParticleSystem& poof = ParticleLook::AddSystem(parent, "PlacePoofFx", position, Puff());
-    PointUp(poof);
-    ParticleLook::Burst(poof, 16, 0.8f);
-    auto& main = poof.main();
-    main.startLifetime = {0.45f, 0.75f};
-    main.startSpeed = {0.3f, 0.7f};
-    main.startSize = {0.12f, 0.2f};
-    main.startColor = {Color(0.96f, 0.92f, 1.0f, 1), Color(1.0f, 0.84f, 0.92f, 1)};
-    main.gravityModifier = -0.1f;
     // A wide base leaning far out at its rim: the puffs start round the toy's feet and roll away.
-    poof.shape().shapeType = engine::ParticleSystemShapeType::Cone;
-    poof.shape().angle = 70;
-    poof.shape().radius = 0.22f;
-    ParticleLook::Fade(poof, Color(1, 1, 1, 0), 1.5f);
-
-    ParticleSystem& stars = ParticleLook::AddSystem(poof.gameObject(), "Stars", Vector3::zero(), Star());
-    ParticleLook::Burst(stars, 6, 0.7f);
-    auto& starMain = stars.main();
-    starMain.startLifetime = {0.4f, 0.6f};
-    starMain.startSpeed = {0.6f, 1.0f};
-    starMain.startSize = {0.05f, 0.09f};
-    starMain.startRotation = {-25, 25};
-    starMain.startColor = {kGold, kPink};
-    stars.shape().shapeType = engine::ParticleSystemShapeType::Cone;
-    stars.shape().angle = 45;
-    stars.shape().radius = 0.05f;
-    ParticleLook::Fade(stars, Color(1, 1, 1, 0), 0.3f);
+    ParticleSystem& poof = ParticleLook::AddConeBurst(
+        parent, "PlacePoofFx", position, Puff(), 16, 0.8f,
+        {.lifetime = {0.45f, 0.75f}, .speed = {0.3f, 0.7f}, .size = {0.12f, 0.2f},
+         .color = {Color(0.96f, 0.92f, 1.0f, 1), Color(1.0f, 0.84f, 0.92f, 1)}, .gravity = -0.1f, .coneAngle = 70,
+         .coneRadius = 0.22f, .endSize = 1.5f});
+    PointUp(poof);
+    ParticleLook::AddConeBurst(poof.gameObject(), "Stars", Vector3::zero(), Star(), 6, 0.7f,
+                               {.lifetime = {0.4f, 0.6f}, .speed = {0.6f, 1.0f},
+                                .size = {0.05f, 0.09f}, .rotation = {-25, 25}, .color = {kGold, kPink}, .coneAngle = 45,
+                                .coneRadius = 0.05f, .endSize = 0.3f});
     return poof;
 }
 
 ParticleSystem& LocationEffects::Stars(GameObject& parent, Vector3 position) {
-    ParticleSystem& stars = ParticleLook::AddSystem(parent, "CompleteStars", position, Star());
+    ParticleSystem& stars = ParticleLook::AddConeBurst(
+        parent, "CompleteStars", position, Star(), 30, 1.8f,
+        {.lifetime = {1.0f, 1.6f}, .speed = {2.0f, 3.6f}, .size = {0.08f, 0.15f},
+         .rotation = {0, 360}, .color = {kGold, kPink}, .gravity = 0.35f, .coneAngle = 35, .coneRadius = 0.3f,
+         .endSize = 0.5f});
     PointUp(stars);
-    ParticleLook::Burst(stars, 30, 1.8f);
-    auto& main = stars.main();
-    main.startLifetime = {1.0f, 1.6f};
-    main.startSpeed = {2.0f, 3.6f};
-    main.startSize = {0.08f, 0.15f};
-    main.startRotation = {0, 360};
-    main.startColor = {kGold, kPink};
-    main.gravityModifier = 0.35f;
-    stars.shape().shapeType = engine::ParticleSystemShapeType::Cone;
-    stars.shape().angle = 35;
-    stars.shape().radius = 0.3f;
-    ParticleLook::Fade(stars, Color(1, 1, 1, 0), 0.5f);
     return stars;
 }

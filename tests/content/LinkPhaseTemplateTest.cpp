@@ -5,14 +5,10 @@
 #include <vector>
 
 #include "content/phases/LinkPhaseTemplate.h"
-#include "content/scene/GameLayers.h"
 #include "content/templates/CollectionArt.h"
-#include "content/templates/ContentTemplates.h"
-#include "engine/assets/ObjectTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -25,47 +21,17 @@
 #include "game/phases/assembly/LinkPhase.h"
 #include "game/phases/assembly/ModelPartsContainer.h"
 #include "game/phases/assembly/PartLinker.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/content/PhaseTemplateTest.h"
 
 using engine::GameObject;
-using engine::LogLevel;
-using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
 
 // The assembly step's template with the shipped toys laid out on it as the step lays them.
-class LinkPhaseTemplateTest : public gametest::GameTest {
+class LinkPhaseTemplateTest : public contenttest::PhaseTemplateTest {
 protected:
-    LinkPhaseTemplateTest() {
-        ContentTemplates::Register();
-        GameLayers::Name();
-        engine::Screen::SetSize(540, 960);
-    }
-
-    static GameObject& Make(const std::string& name, Vector3 at = {}) {
-        const engine::ObjectTemplate* objectTemplate = engine::ObjectTemplates::Find(name);
-        EXPECT_NE(objectTemplate, nullptr) << name;
-        return engine::Instantiate(*objectTemplate, at, Quaternion::identity());
-    }
-
-    LinkPhase& MakePhase() {
-        LinkPhase* phase = Make("LinkPhase").GetComponent<LinkPhase>();
-        EXPECT_NE(phase, nullptr);
-        world.Step();
-        return *phase;
-    }
-
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::testing::LogLine& line : world.log())
-            if (line.level == LogLevel::Error) errors += line.text + "\n";
-        return errors;
-    }
-
-    static engine::Ray ViewRay(const engine::Camera& view, Vector3 through) {
-        return {view.transform().position(), through - view.transform().position()};
-    }
+    LinkPhase& MakePhase() { return MakeComponent<LinkPhase>("LinkPhase"); }
 };
 
 TEST_F(LinkPhaseTemplateTest, BuildsWithItsViewSpotsLinkerAndConfetti) {

@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "content/phases/LocationPhaseTemplate.h"
-#include "content/scene/GameLayers.h"
 #include "content/templates/CollectionArt.h"
-#include "content/templates/ContentTemplates.h"
 #include "content/templates/rooms/RoomBuilder.h"
 #include "content/templates/rooms/RoomThemes.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetSystem.h"
-#include "engine/assets/ObjectTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
@@ -32,30 +28,16 @@
 #include "game/phases/location/LocationPhase.h"
 #include "game/phases/location/LocationSpot.h"
 #include "game/phases/location/ObjectDragger.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/content/PhaseTemplateTest.h"
 
 using engine::GameObject;
-using engine::LogLevel;
-using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
 
 // The rooms, the room step's template and the toys' room side, as the location step uses them.
-class LocationTemplatesTest : public gametest::GameTest {
+class LocationTemplatesTest : public contenttest::PhaseTemplateTest {
 protected:
-    LocationTemplatesTest() {
-        ContentTemplates::Register();
-        GameLayers::Name();
-        engine::Screen::SetSize(540, 960);
-    }
-
-    static GameObject& Make(const std::string& name, Vector3 at = {}) {
-        const engine::ObjectTemplate* objectTemplate = engine::ObjectTemplates::Find(name);
-        EXPECT_NE(objectTemplate, nullptr) << name;
-        return engine::Instantiate(*objectTemplate, at, Quaternion::identity());
-    }
-
     // A room made and numbered the way the location step makes it, past its first frame.
     Location& MakeRoom(const RoomTheme& theme, Vector3 at = {}) {
         GameObject& root = Make(RoomBuilder::TemplateName(theme.setType), at);
@@ -67,31 +49,7 @@ protected:
         return *room;
     }
 
-    LocationPhase& MakePhase() {
-        LocationPhase* phase = Make("LocationPhase").GetComponent<LocationPhase>();
-        EXPECT_NE(phase, nullptr);
-        world.Step();
-        return *phase;
-    }
-
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::testing::LogLine& line : world.log())
-            if (line.level == LogLevel::Error) errors += line.text + "\n";
-        return errors;
-    }
-
-    static std::vector<std::string> ToyNames() {
-        std::vector<std::string> names;
-        for (const SetArt& set : CollectionArt::Sets())
-            for (const ToyArt& toy : set.toys) names.push_back(toy.name);
-        return names;
-    }
-
-    // Where the room step's camera stands (the rig copies the reference view).
-    static engine::Ray ViewRay(const engine::Camera& view, Vector3 through) {
-        return {view.transform().position(), through - view.transform().position()};
-    }
+    LocationPhase& MakePhase() { return MakeComponent<LocationPhase>("LocationPhase"); }
 };
 
 TEST_F(LocationTemplatesTest, EveryRoomHasThreeToFiveFarApartPlacesWithAllTheirPoints) {
@@ -243,7 +201,7 @@ TEST_F(LocationTemplatesTest, PhaseTemplateHoldsItsPointsEffectsAndDragger) {
 TEST_F(LocationTemplatesTest, EveryToyIsGrippedInTheRoomBySolidSphereRoundItsLooks) {
     LocationPhase& phase = MakePhase();
     const engine::Camera& view = *phase.phaseView;
-    for (const std::string& name : ToyNames()) {
+    for (const std::string& name : contenttest::ShippedToyNames()) {
         SCOPED_TRACE(name);
         world.ClearLog();
         GameObject& toy = Make(name, phase.modelSpot->position());

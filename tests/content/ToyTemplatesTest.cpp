@@ -27,9 +27,9 @@
 #include "game/phases/assembly/LinkModelPart.h"
 #include "game/phases/assembly/LinkModelPartProjection.h"
 #include "game/phases/sticker/StickerModel.h"
+#include "tests/content/PhaseTemplateTest.h"
 #include "tests/game/support/GameTest.h"
 
-using engine::LogLevel;
 using engine::Vector3;
 
 namespace {
@@ -38,13 +38,6 @@ namespace {
 class ToyTemplatesTest : public gametest::GameTest {
 protected:
     ToyTemplatesTest() { ContentTemplates::Register(); }
-
-    static std::vector<std::string> ToyNames() {
-        std::vector<std::string> names;
-        for (const SetArt& set : CollectionArt::Sets())
-            for (const ToyArt& toy : set.toys) names.push_back(toy.name);
-        return names;
-    }
 
     // Created and past its first frame, so the parts have wired their sockets.
     LinkModel& Make(const std::string& name, Vector3 at = {}) {
@@ -55,14 +48,6 @@ protected:
         LinkModel* model = root.GetComponent<LinkModel>();
         EXPECT_NE(model, nullptr) << name;
         return *model;
-    }
-
-    // The error lines logged, one a line; empty when none.
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::testing::LogLine& line : world.log())
-            if (line.level == LogLevel::Error) errors += line.text + "\n";
-        return errors;
     }
 
     // Where the part's drawn centre meets its slot's, as a finger would drop it.
@@ -103,7 +88,7 @@ bool IsClosed(const std::vector<Vector3>& vertices, const std::vector<int>& tria
 }
 
 TEST_F(ToyTemplatesTest, EveryToyIsMadeOfLooseGrippablePartsWithHiddenSlots) {
-    for (const std::string& name : ToyNames()) {
+    for (const std::string& name : contenttest::ShippedToyNames()) {
         SCOPED_TRACE(name);
         world.ClearLog();
         LinkModel& toy = Make(name);
@@ -155,7 +140,7 @@ TEST_F(ToyTemplatesTest, EveryToyIsMadeOfLooseGrippablePartsWithHiddenSlots) {
 
 // Stickers are projected with the normals, tangents and first UVs of every mesh they land on.
 TEST_F(ToyTemplatesTest, EveryToyMeshCarriesNormalsTangentsAndUvs) {
-    for (const std::string& name : ToyNames()) {
+    for (const std::string& name : contenttest::ShippedToyNames()) {
         LinkModel& toy = Make(name);
         for (engine::MeshFilter* filter : toy.GetComponentsInChildren<engine::MeshFilter>(true)) {
             const engine::Mesh& mesh = *filter->sharedMesh();
@@ -206,7 +191,7 @@ TEST_F(ToyTemplatesTest, EveryToyAssembledOnItsSlotsCompletesAndCleansUp) {
                                   AssemblyCase{"hanging parts first", true, 1.0 / 60},
                                   AssemblyCase{"hanging parts first, slow frames", true, 0.1}}) {
         world.SetFrameTime(c.frameSeconds);
-        for (const std::string& name : ToyNames()) {
+        for (const std::string& name : contenttest::ShippedToyNames()) {
             SCOPED_TRACE(std::string(c.label) + ": " + name);
             world.ClearLog();
             LinkModel& toy = Make(name, {3, 0, 0});

@@ -61,13 +61,6 @@ protected:
         world.Step();
     }
 
-    std::string Errors() const {
-        std::string errors;
-        for (const auto& line : world.log())
-            if (line.level == engine::LogLevel::Error) errors += line.text + "\n";
-        return errors;
-    }
-
     UI::UIScreens* screens = nullptr;
     engine::GraphicRaycaster* mainRaycaster = nullptr;
     EndScreensContent::Built built;

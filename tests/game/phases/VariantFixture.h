@@ -48,6 +48,22 @@ engine::Camera& CreateRig();
 // The vibration initiator, active, with vibration switched on in the settings.
 VibrationInitiator& CreateVibration();
 
+// The tutorial host on `ui` (its screen put in `tutorials`) with the step's overlay named
+// `overlayName` and a hand under it.
+template <typename Overlay>
+Overlay& CreateTutorialHost(gametest::ScreenCanvas& ui, const std::string& overlayName, UI::TutorialsScreen*& tutorials) {
+    engine::GameObject& hostObject = ui.Child("Tutorials");
+    tutorials = &hostObject.AddComponent<UI::TutorialsScreen>();
+    tutorials->group = &hostObject.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& overlayObject = ui.Child(overlayName, &hostObject);
+    auto& overlay = overlayObject.AddComponent<Overlay>();
+    overlay.canvasGroup = &overlayObject.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& hand = ui.Child("Hand", &overlayObject);
+    hand.AddComponent<engine::RectTransform>();
+    overlay.hand = &hand;
+    return overlay;
+}
+
 // What a variant finds in the main scene: the tutorial host with the step's overlay (named
 // `overlayName`, a hand under it), the camera rig, haptics on and the vibration initiator. The
 // step's sound service is the derived fixture's to build; Settle then finishes the set-up.
@@ -56,15 +72,7 @@ class VariantFixture : public soundtest::SoundFixture {
 protected:
     explicit VariantFixture(const std::string& overlayName) : haptics(engine::Haptics::Reset()) {
         ResetVariantFlags();
-        engine::GameObject& hostObject = ui.Child("Tutorials");
-        tutorials = &hostObject.AddComponent<UI::TutorialsScreen>();
-        tutorials->group = &hostObject.AddComponent<engine::CanvasGroup>();
-        engine::GameObject& overlayObject = ui.Child(overlayName, &hostObject);
-        overlay = &overlayObject.AddComponent<CountingTutorial<Overlay>>();
-        overlay->canvasGroup = &overlayObject.AddComponent<engine::CanvasGroup>();
-        engine::GameObject& hand = ui.Child("Hand", &overlayObject);
-        hand.AddComponent<engine::RectTransform>();
-        overlay->hand = &hand;
+        overlay = &CreateTutorialHost<CountingTutorial<Overlay>>(ui, overlayName, tutorials);
         ui.Close();
         rig = &CreateRig();
         vibration = &CreateVibration();

@@ -37,6 +37,22 @@ std::vector<nlohmann::json> GameTest::AnalyticsLines() const {
     return lines;
 }
 
+std::string GameTest::Errors() const {
+    std::string errors;
+    for (const engine::testing::LogLine& line : world.log())
+        if (line.level == engine::LogLevel::Error) errors += line.text + "\n";
+    return errors;
+}
+
+std::vector<nlohmann::json> GameTest::ChunkReports() const {
+    std::vector<nlohmann::json> reports;
+    for (const auto& line : AnalyticsLines()) {
+        const std::string event = line["event"].get<std::string>();
+        if (event.rfind("trackChunk", 0) == 0) reports.push_back(line);
+    }
+    return reports;
+}
+
 int GameTest::CountAnalytics(const std::string& event) const {
     int count = 0;
     for (const auto& line : AnalyticsLines())

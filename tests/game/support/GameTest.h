@@ -27,6 +27,10 @@ protected:
     // The lines of analytics.jsonl, parsed.
     std::vector<nlohmann::json> AnalyticsLines() const;
     int CountAnalytics(const std::string& event) const;
+    // The analytics lines of the level chunks opened and closed.
+    std::vector<nlohmann::json> ChunkReports() const;
+    // The error lines logged, one a line; empty when none.
+    std::string Errors() const;
 
     TempFolder data;
     std::unique_ptr<engine::PreferenceStore> store;

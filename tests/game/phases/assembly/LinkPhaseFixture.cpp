@@ -3,35 +3,26 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/AddressablesUtility.h"
-#include "game/core/Eye.h"
 #include "game/core/GameStash.h"
 #include "game/core/PlayerData.h"
+#include "tests/game/phases/VariantFixture.h"
+#include "tests/game/support/CountedPhase.h"
 
 namespace linktest {
 namespace {
 
 using Code::Utility::AddressablesUtility;
 using engine::GameObject;
-
-constexpr int kFinger = 0;
-
-GameObject& Child(const std::string& name, GameObject& parent, engine::Vector3 at = {}) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent.transform(), false);
-    object.transform().SetLocalPosition(at);
-    return object;
-}
+using phasetest::Child;
 
 } // namespace
 
-LinkPhaseFixture::LinkPhaseFixture() : fakes(world) {
+LinkPhaseFixture::LinkPhaseFixture() : WorldPointer(world), fakes(world) {
     GameStash::set = nullptr;
     GameStash::linkModel = nullptr;
     GameStash::disableUI = false;
@@ -40,22 +31,10 @@ LinkPhaseFixture::LinkPhaseFixture() : fakes(world) {
     sound->toy.pickUp = Group("pick", {pickClip});
     sound->toy.release = Group("release", {releaseClip});
 
-    GameObject& hostObject = ui.Child("Tutorials");
-    tutorials = &hostObject.AddComponent<UI::TutorialsScreen>();
-    tutorials->group = &hostObject.AddComponent<engine::CanvasGroup>();
-    GameObject& overlayObject = ui.Child("Link", &hostObject);
-    overlay = &overlayObject.AddComponent<LinkTutorialScreen>();
-    overlay->canvasGroup = &overlayObject.AddComponent<engine::CanvasGroup>();
-    GameObject& hand = ui.Child("Hand", &overlayObject);
-    hand.AddComponent<engine::RectTransform>();
-    overlay->hand = &hand;
+    overlay = &phasetest::CreateTutorialHost<LinkTutorialScreen>(ui, "Link", tutorials);
     ui.Close();
 
-    GameObject& rigObject = GameObject::Create("Main Camera");
-    rigObject.SetTag("MainCamera");
-    rigObject.transform().SetPosition({0, 0, -10});
-    rigObject.AddComponent<engine::Camera>();
-    rigObject.AddComponent<Eye>();
+    phasetest::CreateRig().transform().SetPosition({0, 0, -10});
 
     // The delayed tutorial unless a test asks for the first one.
     PlayerData::Instance()->tutorials.EditValue().linkModelShowed = true;
@@ -137,24 +116,9 @@ LinkPhase& LinkPhaseFixture::StartPhase(PhaseOptions options) {
     linker = phase->partLinker.get();
     container = phase->partsContainer.get();
     completeFx = phase->completeFxes.front().get();
-    phase->Initialize(record);
-    phase->OnComplete().Add([this] {
-        ++completions;
-        if (onComplete) onComplete();
-    });
-    phase->Play();
+    gametest::PlayCounted(*phase, record, completions, onComplete);
     return *phase;
 }
-
-engine::Vector2 LinkPhaseFixture::ScreenOf(engine::Vector3 point) const {
-    const engine::Vector3 screen = Eye::Instance()->MainCamera()->WorldToScreenPoint(point);
-    return {screen.x, screen.y};
-}
-
-engine::InputSystem& LinkPhaseFixture::Input() { return world.scene().System<engine::InputSystem>(); }
-void LinkPhaseFixture::Down(engine::Vector3 at) { Input().PointerDown(kFinger, ScreenOf(at)); }
-void LinkPhaseFixture::Move(engine::Vector3 at) { Input().PointerMove(kFinger, ScreenOf(at)); }
-void LinkPhaseFixture::Up(engine::Vector3 at) { Input().PointerUp(kFinger, ScreenOf(at)); }
 
 engine::Vector3 LinkPhaseFixture::PartCentre(int i) const { return toy.part(i).Renderer()->bounds().center; }
 

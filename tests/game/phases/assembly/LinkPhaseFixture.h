@@ -10,9 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/LevelPhase.h"
 #include "game/interface/LinkTutorialScreen.h"
@@ -23,6 +21,7 @@
 #include "tests/game/interface/ScreenCanvas.h"
 #include "tests/game/phases/assembly/ToyFixture.h"
 #include "tests/game/support/FakeAssets.h"
+#include "tests/game/support/WorldPointer.h"
 
 namespace linktest {
 
@@ -60,7 +59,7 @@ struct PhaseOptions {
 // the toy stand at (-2, 1, 0) so slot i sits at (2i - 2, 1, 0), parts gripped on "choose" and
 // dragged over a wall on "Default" whose face is the plane z = 0.5, pulled back to z = 0 by the
 // grip offset. The stashed toy is a 3-part toy whose parts carry box colliders.
-class LinkPhaseFixture : public toytest::ToyFixture {
+class LinkPhaseFixture : public toytest::ToyFixture, protected gametest::WorldPointer {
 protected:
     static constexpr engine::Vector3 kModelSpot{-2, 1, 0};
 
@@ -76,12 +75,6 @@ protected:
     // Past the lay-out and the camera move.
     void Settle() { world.StepSeconds(1.05); }
 
-    engine::Vector2 ScreenOf(engine::Vector3 point) const;
-    // Queued; the next frame applies it.
-    engine::InputSystem& Input();
-    void Down(engine::Vector3 at);
-    void Move(engine::Vector3 at);
-    void Up(engine::Vector3 at);
     // Where the pointer must be for the drag target to be `target` (on z = 0).
     static engine::Vector3 OnWall(engine::Vector3 target) { return {target.x, target.y, 0.5f}; }
     // The centre of part i of the toy in play.

@@ -17,14 +17,6 @@ using engine::Vector3;
 
 class LinkPhaseTest : public LinkPhaseFixture {
 protected:
-    std::vector<nlohmann::json> ChunkReports() const {
-        std::vector<nlohmann::json> reports;
-        for (const auto& line : AnalyticsLines()) {
-            const std::string event = line["event"].get<std::string>();
-            if (event.rfind("trackChunk", 0) == 0) reports.push_back(line);
-        }
-        return reports;
-    }
     void EndOnCompletion() {
         onComplete = [this] { phase->End(); };
     }

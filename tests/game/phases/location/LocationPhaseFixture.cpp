@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -19,20 +18,14 @@
 #include "game/core/Eye.h"
 #include "game/core/PlayerData.h"
 #include "game/phases/sticker/StickerModel.h"
+#include "tests/game/phases/VariantFixture.h"
+#include "tests/game/support/CountedPhase.h"
 
 namespace locationtest {
 namespace {
 
 using engine::GameObject;
-
-constexpr int kFinger = 0;
-
-GameObject& Child(const std::string& name, GameObject& parent, engine::Vector3 at = {}) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent.transform(), false);
-    object.transform().SetLocalPosition(at);
-    return object;
-}
+using phasetest::Child;
 
 std::shared_ptr<engine::AnimatorController> MarkerController() {
     auto controller = std::make_shared<engine::AnimatorController>("marker");
@@ -48,21 +41,13 @@ engine::ParticleSystem& Fx(const std::string& name, GameObject& parent) {
 
 } // namespace
 
-LocationPhaseFixture::LocationPhaseFixture() {
+LocationPhaseFixture::LocationPhaseFixture() : WorldPointer(world) {
     GameStash::set = nullptr;
     GameStash::linkModel = nullptr;
     GameStash::location = nullptr;
     GameStash::disableUI = false;
 
-    GameObject& hostObject = ui.Child("Tutorials");
-    tutorials = &hostObject.AddComponent<UI::TutorialsScreen>();
-    tutorials->group = &hostObject.AddComponent<engine::CanvasGroup>();
-    GameObject& overlayObject = ui.Child("Location", &hostObject);
-    overlay = &overlayObject.AddComponent<LocationTutorialScreen>();
-    overlay->canvasGroup = &overlayObject.AddComponent<engine::CanvasGroup>();
-    GameObject& hand = ui.Child("Hand", &overlayObject);
-    hand.AddComponent<engine::RectTransform>();
-    overlay->hand = &hand;
+    overlay = &phasetest::CreateTutorialHost<LocationTutorialScreen>(ui, "Location", tutorials);
     GameObject& hudObject = ui.Child("LocationHud");
     hud = &hudObject.AddComponent<UI::LocationPhaseScreen>();
     hud->group = &hudObject.AddComponent<engine::CanvasGroup>();
@@ -74,11 +59,7 @@ LocationPhaseFixture::LocationPhaseFixture() {
     ui.Compose(TypeScreen::LOCATION_LINK_SCREEN, {hud});
     ui.Close();
 
-    GameObject& rigObject = GameObject::Create("Main Camera");
-    rigObject.SetTag("MainCamera");
-    rigObject.transform().SetPosition({0, 0, -10});
-    rigObject.AddComponent<engine::Camera>();
-    rigObject.AddComponent<Eye>();
+    phasetest::CreateRig().transform().SetPosition({0, 0, -10});
 
     // The delayed tutorial unless a test asks for the first one.
     PlayerData::Instance()->tutorials.EditValue().locationDragShowed = true;
@@ -172,23 +153,9 @@ LocationPhase& LocationPhaseFixture::StartPhase(const std::function<void(Locatio
     poof = phase->placePoofFx.get();
     select = phase->selectZoneFx.get();
     stars = phase->completeFxes.front().get();
-    phase->Initialize(record);
-    phase->OnComplete().Add([this] {
-        ++completions;
-        if (onComplete) onComplete();
-    });
-    phase->Play();
+    gametest::PlayCounted(*phase, record, completions, onComplete);
     return *phase;
 }
-
-engine::Vector2 LocationPhaseFixture::ScreenOf(engine::Vector3 point) const {
-    const engine::Vector3 screen = Eye::Instance()->MainCamera()->WorldToScreenPoint(point);
-    return {screen.x, screen.y};
-}
-
-void LocationPhaseFixture::Down(engine::Vector3 at) { world.scene().System<engine::InputSystem>().PointerDown(kFinger, ScreenOf(at)); }
-void LocationPhaseFixture::Move(engine::Vector3 at) { world.scene().System<engine::InputSystem>().PointerMove(kFinger, ScreenOf(at)); }
-void LocationPhaseFixture::Up(engine::Vector3 at) { world.scene().System<engine::InputSystem>().PointerUp(kFinger, ScreenOf(at)); }
 
 engine::Vector3 LocationPhaseFixture::DragTarget() const {
     engine::RaycastHit hit;

@@ -9,7 +9,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,6 +25,7 @@
 #include "game/phases/location/ObjectDragger.h"
 #include "tests/game/interface/ScreenCanvas.h"
 #include "tests/game/phases/assembly/ToyFixture.h"
+#include "tests/game/support/WorldPointer.h"
 
 namespace locationtest {
 
@@ -47,7 +47,7 @@ struct ToyOptions {
     bool locationModel = true;
 };
 
-class LocationPhaseFixture : public toytest::ToyFixture {
+class LocationPhaseFixture : public toytest::ToyFixture, protected gametest::WorldPointer {
 protected:
     static constexpr engine::Vector3 kStand{0, -3, -1};
     static constexpr engine::Vector3 kSpawn{10, 0, 0};
@@ -66,11 +66,6 @@ protected:
     // Past the move to the stand and the room's slide.
     void Settle() { world.StepSeconds(0.7); }
 
-    engine::Vector2 ScreenOf(engine::Vector3 point) const;
-    // Queued; the next frame applies it.
-    void Down(engine::Vector3 at);
-    void Move(engine::Vector3 at);
-    void Up(engine::Vector3 at);
     // The drag target the pointer gives over the room's wall, as the dragger computes it.
     engine::Vector3 DragTarget() const;
     // Enough frames for at least two physics steps.

@@ -20,14 +20,6 @@ using engine::LogLevel;
 
 class LocationPhaseTest : public LocationPhaseFixture {
 protected:
-    std::vector<nlohmann::json> ChunkReports() const {
-        std::vector<nlohmann::json> reports;
-        for (const auto& line : AnalyticsLines()) {
-            const std::string event = line["event"].get<std::string>();
-            if (event.rfind("trackChunk", 0) == 0) reports.push_back(line);
-        }
-        return reports;
-    }
     int Rooms() { return static_cast<int>(world.scene().FindObjectsOfType<Location>().size()); }
     void PressNext() { hud->OnNextButtonClick.Raise(); }
     double Now() const { return engine::Time::timeAsDouble(); }

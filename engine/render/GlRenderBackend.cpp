@@ -63,6 +63,23 @@ std::array<float, 9> NormalMatrix(const Matrix4x4& objectToWorld) {
     return n;
 }
 
+GLenum PrimitiveMode(MeshTopology topology) {
+    switch (topology) {
+    case MeshTopology::Lines: return GL_LINES;
+    case MeshTopology::LineStrip: return GL_LINE_STRIP;
+    case MeshTopology::Points: return GL_POINTS;
+    case MeshTopology::Triangles:
+    case MeshTopology::Quads: return GL_TRIANGLES;
+    }
+    return GL_TRIANGLES;
+}
+
+// The core profile has no quads: each becomes two triangles over its corners in order.
+void AppendQuadsAsTriangles(const std::vector<int>& quads, std::vector<uint32_t>& out) {
+    for (size_t i = 0; i + 3 < quads.size(); i += 4)
+        for (size_t corner : {0, 1, 2, 0, 2, 3}) out.push_back(static_cast<uint32_t>(quads[i + corner]));
+}
+
 } // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error) {
@@ -238,12 +255,16 @@ void GlRenderBackend::UploadMesh(const Mesh& mesh, MeshBuffers& buffers) {
     indexScratch_.clear();
     buffers.subMeshes.clear();
     for (int subMesh = 0; subMesh < mesh.subMeshCount(); ++subMesh) {
-        const std::vector<int>& indices = mesh.triangles(subMesh);
-        MeshBuffers::Range range{indexScratch_.size(), static_cast<int>(indices.size()), true};
-        for (int index : indices) {
+        const std::vector<int>& indices = mesh.indices(subMesh);
+        MeshTopology topology = mesh.topology(subMesh);
+        MeshBuffers::Range range{indexScratch_.size(), 0, true, PrimitiveMode(topology)};
+        for (int index : indices)
             if (index < 0 || static_cast<size_t>(index) >= n) range.drawable = false;
-            indexScratch_.push_back(static_cast<uint32_t>(index));
-        }
+        if (topology == MeshTopology::Quads)
+            AppendQuadsAsTriangles(indices, indexScratch_);
+        else
+            indexScratch_.insert(indexScratch_.end(), indices.begin(), indices.end());
+        range.count = static_cast<int>(indexScratch_.size() - range.first);
         if (!range.drawable)
             Log::Error(Format("Mesh '{0}': sub-mesh {1} refers to vertices past its {2}; it is not drawn", mesh.name(),
                               subMesh, n));
@@ -447,7 +468,7 @@ void GlRenderBackend::Draw(const DrawCommand& command) {
         glUniform1f(u.shadowStrength, command.receiveShadows && view_.shadowMap ? view_.shadowStrength : 0.0f);
     ApplyState(state, shaded);
     glBindVertexArray(buffers->vao);
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.first * sizeof(uint32_t)));
+    glDrawElements(range.mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.first * sizeof(uint32_t)));
 }
 
 bool GlRenderBackend::ReadPixels(ImageData& out) {

@@ -51,6 +51,7 @@ private:
             size_t first;
             int count;
             bool drawable;
+            unsigned mode; // GL primitive
         };
         std::vector<Range> subMeshes;
     };

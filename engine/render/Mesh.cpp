@@ -21,6 +21,24 @@ void Mesh::SetVertices(const std::vector<Vector3>& vertices, bool recalculateBou
     Touch();
 }
 
+void Mesh::SetVertices(std::vector<Vector3>&& vertices, bool recalculateBounds) {
+    vertices_ = std::move(vertices);
+    if (recalculateBounds) RecalculateBounds();
+    Touch();
+}
+
+void Mesh::SetNormals(std::vector<Vector3>&& normals) {
+    if (!CheckStreamSize("normals", normals.size())) return;
+    normals_ = std::move(normals);
+    Touch();
+}
+
+void Mesh::SetTangents(std::vector<Vector4>&& tangents) {
+    if (!CheckStreamSize("tangents", tangents.size())) return;
+    tangents_ = std::move(tangents);
+    Touch();
+}
+
 void Mesh::SetNormals(const std::vector<Vector3>& normals) {
     if (!CheckStreamSize("normals", normals.size())) return;
     normals_.assign(normals.begin(), normals.end());
@@ -37,6 +55,19 @@ void Mesh::SetColors(const std::vector<Color>& colors) {
     if (!CheckStreamSize("colors", colors.size())) return;
     colors_.assign(colors.begin(), colors.end());
     Touch();
+}
+
+void Mesh::SetColors32(const std::vector<Color32>& colors) {
+    if (!CheckStreamSize("colors", colors.size())) return;
+    colors_.resize(colors.size());
+    for (size_t i = 0; i < colors.size(); ++i) colors_[i] = colors[i].ToColor();
+    Touch();
+}
+
+std::vector<Color32> Mesh::colors32() const {
+    std::vector<Color32> bytes(colors_.size());
+    for (size_t i = 0; i < colors_.size(); ++i) bytes[i] = Color32::FromColor(colors_[i]);
+    return bytes;
 }
 
 void Mesh::SetBoneWeights(const std::vector<BoneWeight>& weights) {
@@ -93,50 +124,144 @@ const std::vector<float>& Mesh::uvData(int channel) const {
     return channel >= 0 && channel < kUVChannels ? uvs_[channel].data : none;
 }
 
+size_t IndicesPerPrimitive(MeshTopology topology) {
+    switch (topology) {
+    case MeshTopology::Triangles: return 3;
+    case MeshTopology::Quads: return 4;
+    case MeshTopology::Lines: return 2;
+    case MeshTopology::LineStrip:
+    case MeshTopology::Points: return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+constexpr int kLargest16BitIndex = 65535;
+
+const char* TopologyName(MeshTopology topology) {
+    switch (topology) {
+    case MeshTopology::Triangles: return "triangles";
+    case MeshTopology::Quads: return "quads";
+    case MeshTopology::Lines: return "lines";
+    case MeshTopology::LineStrip: return "a line strip";
+    case MeshTopology::Points: return "points";
+    }
+    return "an unknown topology";
+}
+
+} // namespace
+
+bool Mesh::AddBlendShapeFrame(const std::string& shapeName, float weight, std::vector<Vector3> deltaVertices,
+                              std::vector<Vector3> deltaNormals, std::vector<Vector3> deltaTangents) {
+    for (const auto* deltas : {&deltaVertices, &deltaNormals, &deltaTangents})
+        if (!CheckStreamSize("a blend shape frame", deltas->size())) return false;
+    int index = GetBlendShapeIndex(shapeName);
+    if (index >= 0 && !(weight > blendShapes_[index].frames.back().weight)) {
+        Log::Error(Format("Mesh '{0}': blend shape '{1}' has a frame of weight {2} already; a frame of weight {3} "
+                          "cannot follow it",
+                          name_, shapeName, blendShapes_[index].frames.back().weight, weight));
+        return false;
+    }
+    if (index < 0) {
+        index = blendShapeCount();
+        blendShapes_.push_back({shapeName, {}});
+    }
+    blendShapes_[index].frames.push_back(
+        {weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents)});
+    Touch();
+    return true;
+}
+
+int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
+    for (int i = 0; i < blendShapeCount(); ++i)
+        if (blendShapes_[i].name == shapeName) return i;
+    return -1;
+}
+
+void Mesh::ClearBlendShapes() {
+    blendShapes_.clear();
+    Touch();
+}
+
+bool Mesh::SetIndexFormat(IndexFormat format) {
+    if (format == IndexFormat::UInt16)
+        for (int subMesh = 0; subMesh < subMeshCount_; ++subMesh)
+            for (int index : subMeshes_[subMesh].indices)
+                if (index > kLargest16BitIndex) {
+                    Log::Error(Format("Mesh '{0}': index {1} does not fit 16 bits; the mesh stays 32-bit", name_, index));
+                    return false;
+                }
+    indexFormat_ = format;
+    Touch();
+    return true;
+}
+
 void Mesh::SetSubMeshCount(int count) {
     count = std::max(count, 1);
     if (static_cast<int>(subMeshes_.size()) < count) subMeshes_.resize(count);
-    for (int dropped = count; dropped < subMeshCount_; ++dropped) subMeshes_[dropped].clear();
+    for (int dropped = count; dropped < subMeshCount_; ++dropped) {
+        subMeshes_[dropped].indices.clear();
+        subMeshes_[dropped].topology = MeshTopology::Triangles;
+    }
     subMeshCount_ = count;
     Touch();
 }
 
-bool Mesh::SetTriangles(const std::vector<int>& triangles, int subMesh, bool calculateBounds) {
+bool Mesh::SetIndices(const std::vector<int>& indices, MeshTopology topology, int subMesh, bool calculateBounds) {
     if (subMesh < 0) {
         Log::Error(Format("Mesh '{0}': sub-mesh {1} does not exist", name_, subMesh));
         return false;
     }
-    if (triangles.size() % 3 != 0) {
-        Log::Error(Format("Mesh '{0}': {1} indices do not make whole triangles", name_, triangles.size()));
+    size_t perPrimitive = IndicesPerPrimitive(topology);
+    if (perPrimitive == 0 || indices.size() % perPrimitive != 0) {
+        Log::Error(Format("Mesh '{0}': {1} indices do not make whole {2}", name_, indices.size(), TopologyName(topology)));
         return false;
     }
-    for (int index : triangles)
-        if (index < 0 || index >= vertexCount()) {
-            Log::Error(Format("Mesh '{0}': index {1} is outside the {2} vertices", name_, index, vertexCount()));
+    int largest = indexFormat_ == IndexFormat::UInt16 ? std::min(vertexCount() - 1, kLargest16BitIndex) : vertexCount() - 1;
+    for (int index : indices)
+        if (index < 0 || index > largest) {
+            if (index >= 0 && index < vertexCount())
+                Log::Error(Format("Mesh '{0}': index {1} does not fit 16 bits", name_, index));
+            else
+                Log::Error(Format("Mesh '{0}': index {1} is outside the {2} vertices", name_, index, vertexCount()));
             return false;
         }
     if (subMesh >= subMeshCount()) SetSubMeshCount(subMesh + 1);
-    subMeshes_[subMesh].assign(triangles.begin(), triangles.end());
+    subMeshes_[subMesh].indices.assign(indices.begin(), indices.end());
+    subMeshes_[subMesh].topology = topology;
     if (calculateBounds) RecalculateBounds();
     Touch();
     return true;
 }
 
+const std::vector<int>& Mesh::indices(int subMesh) const {
+    static const std::vector<int> none;
+    return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[subMesh].indices : none;
+}
+
+MeshTopology Mesh::topology(int subMesh) const {
+    return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[subMesh].topology : MeshTopology::Triangles;
+}
+
 const std::vector<int>& Mesh::triangles(int subMesh) const {
     static const std::vector<int> none;
-    return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[subMesh] : none;
+    return topology(subMesh) == MeshTopology::Triangles ? indices(subMesh) : none;
 }
 
 std::vector<int> Mesh::triangles() const {
     std::vector<int> all;
-    for (int subMesh = 0; subMesh < subMeshCount_; ++subMesh)
-        all.insert(all.end(), subMeshes_[subMesh].begin(), subMeshes_[subMesh].end());
+    for (int subMesh = 0; subMesh < subMeshCount_; ++subMesh) {
+        const std::vector<int>& list = triangles(subMesh);
+        all.insert(all.end(), list.begin(), list.end());
+    }
     return all;
 }
 
 void Mesh::RecalculateNormals() {
     normals_.assign(vertices_.size(), Vector3::zero());
-    for (auto& indices : subMeshes_)
+    for (int subMesh = 0; subMesh < subMeshCount_; ++subMesh) {
+        const std::vector<int>& indices = triangles(subMesh);
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             int a = indices[i], b = indices[i + 1], c = indices[i + 2];
             if (a >= vertexCount() || b >= vertexCount() || c >= vertexCount()) continue;
@@ -146,6 +271,7 @@ void Mesh::RecalculateNormals() {
             normals_[b] += face;
             normals_[c] += face;
         }
+    }
     for (Vector3& normal : normals_) normal = normal.normalized();
     Touch();
 }
@@ -170,12 +296,14 @@ void Mesh::Clear() {
     colors_.clear();
     boneWeights_.clear();
     bindPoses_.clear();
+    blendShapes_.clear();
     for (UVChannel& channel : uvs_) {
         channel.dimension = 0;
         channel.data.clear();
     }
     SetSubMeshCount(1);
-    subMeshes_[0].clear();
+    subMeshes_[0].indices.clear();
+    subMeshes_[0].topology = MeshTopology::Triangles;
     bounds_ = Bounds();
     Touch();
 }

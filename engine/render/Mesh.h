@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
@@ -18,6 +20,27 @@ namespace engine {
 struct BoneWeight {
     std::array<int, 4> boneIndex{};
     std::array<float, 4> weight{};
+};
+
+// How a sub-mesh's indices make primitives; the numbers are those stored in files.
+enum class MeshTopology { Triangles = 0, Quads = 2, Lines = 3, LineStrip = 4, Points = 5 };
+
+// What one primitive of the topology takes; 1 where any count does.
+size_t IndicesPerPrimitive(MeshTopology topology);
+
+// 16-bit meshes refuse indices above 65535. Meshes are 32-bit unless made 16-bit: those built
+// every frame may grow past 65535 vertices.
+enum class IndexFormat { UInt16, UInt32 };
+
+// One frame of a blend shape: per vertex, the offsets at full weight of the frame.
+struct BlendShapeFrame {
+    float weight = 0;
+    std::vector<Vector3> deltaVertices, deltaNormals, deltaTangents;
+};
+
+struct BlendShape {
+    std::string name;
+    std::vector<BlendShapeFrame> frames; // by rising weight
 };
 
 // Vertex streams and index lists on the CPU; the GPU copy follows version(). Fronts of
@@ -35,14 +58,21 @@ public:
     // Recomputes the bounds unless told not to (meshes rebuilt every frame whose renderer
     // knows its own bounds).
     void SetVertices(const std::vector<Vector3>& vertices, bool recalculateBounds = true);
+    // Takes the list's storage: for a mesh made once from a list built for it.
+    void SetVertices(std::vector<Vector3>&& vertices, bool recalculateBounds = true);
     const std::vector<Vector3>& vertices() const { return vertices_; }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     void SetNormals(const std::vector<Vector3>& normals);
+    void SetNormals(std::vector<Vector3>&& normals);
     const std::vector<Vector3>& normals() const { return normals_; }
     void SetTangents(const std::vector<Vector4>& tangents);
+    void SetTangents(std::vector<Vector4>&& tangents);
     const std::vector<Vector4>& tangents() const { return tangents_; }
     void SetColors(const std::vector<Color>& colors);
     const std::vector<Color>& colors() const { return colors_; }
+    // The same stream as bytes: bytes round-trip, colours round to the nearest byte.
+    void SetColors32(const std::vector<Color32>& colors);
+    std::vector<Color32> colors32() const;
 
     // Channels 0-3 hold 2, 3 or 4 components per vertex.
     void SetUVs(int channel, const std::vector<Vector2>& uvs) { SetUVs(channel, uvs, 2); }
@@ -64,13 +94,34 @@ public:
     void SetBindPoses(const std::vector<Matrix4x4>& bindPoses);
     const std::vector<Matrix4x4>& bindPoses() const { return bindPoses_; }
 
+    // Blend shapes by name, in the order first added. A frame is refused, with an error, unless
+    // each delta list is empty (no offset) or has one entry per vertex, and its weight is above
+    // the shape's last frame.
+    bool AddBlendShapeFrame(const std::string& shapeName, float weight, std::vector<Vector3> deltaVertices,
+                            std::vector<Vector3> deltaNormals, std::vector<Vector3> deltaTangents);
+    const std::vector<BlendShape>& blendShapes() const { return blendShapes_; }
+    int blendShapeCount() const { return static_cast<int>(blendShapes_.size()); }
+    // -1 when there is none of that name.
+    int GetBlendShapeIndex(const std::string& shapeName) const;
+    void ClearBlendShapes();
+
+    IndexFormat indexFormat() const { return indexFormat_; }
+    // Refused, with an error, when a sub-mesh holds an index 16 bits cannot.
+    bool SetIndexFormat(IndexFormat format);
+
     int subMeshCount() const { return subMeshCount_; }
     void SetSubMeshCount(int count);
-    // Refused, with an error, when the count is not a multiple of 3 or an index is outside the
-    // vertices. A sub-mesh past the count grows it.
-    bool SetTriangles(const std::vector<int>& triangles, int subMesh = 0, bool calculateBounds = true);
+    // Refused, with an error, when the count does not make whole primitives of the topology, an
+    // index is outside the vertices or beyond the index format. A sub-mesh past the count grows it.
+    bool SetIndices(const std::vector<int>& indices, MeshTopology topology, int subMesh = 0, bool calculateBounds = true);
+    const std::vector<int>& indices(int subMesh) const;
+    MeshTopology topology(int subMesh) const;
+    bool SetTriangles(const std::vector<int>& triangles, int subMesh = 0, bool calculateBounds = true) {
+        return SetIndices(triangles, MeshTopology::Triangles, subMesh, calculateBounds);
+    }
+    // Empty for a sub-mesh of another topology: its indices are not triangles.
     const std::vector<int>& triangles(int subMesh) const;
-    // Every sub-mesh's indices in order.
+    // Every triangle sub-mesh's indices in order.
     std::vector<int> triangles() const;
 
     // Smooth normals: each vertex averages the faces that use it, weighted by their area.
@@ -108,8 +159,14 @@ private:
     std::vector<Matrix4x4> bindPoses_;
     // The first subMeshCount_ lists are the sub-meshes; the rest are spare, empty, and keep
     // their storage for a mesh that is cleared and rebuilt.
-    std::vector<std::vector<int>> subMeshes_;
+    struct SubMesh {
+        std::vector<int> indices;
+        MeshTopology topology = MeshTopology::Triangles;
+    };
+    std::vector<SubMesh> subMeshes_;
     int subMeshCount_ = 1;
+    IndexFormat indexFormat_ = IndexFormat::UInt32;
+    std::vector<BlendShape> blendShapes_;
     Bounds bounds_;
     bool dynamic_ = false;
 };

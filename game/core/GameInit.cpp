@@ -14,7 +14,7 @@
 #include "game/core/AddressablesUtility.h"
 #include "game/core/ModelSetSystem.h"
 #include "game/interface/Moravel.h"
-#include "game/phases/assembly/StickersMeshManager.h"
+#include "game/phases/sticker/StickersMeshManager.h"
 
 using Code::Utility::AddressablesUtility;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Mesh.h"
 #include "tests/support/World.h"
 
@@ -150,6 +152,122 @@ TEST_F(MeshTest, RecalculatedNormalsFaceTheClockwiseSide) {
     EXPECT_EQ(shared.normals()[2], Vector3(0, 0, -1));
     EXPECT_EQ(shared.normals()[3], Vector3(-1, 0, 0));
     EXPECT_EQ(shared.normals()[0], Vector3(-1, 0, -1).normalized());
+}
+
+TEST_F(MeshTest, ByteColoursComeBackAsTheSameBytesAndFloatsRoundToTheNearest) {
+    Mesh mesh("colours");
+    std::vector<Color32> bytes;
+    for (int value = 0; value < 256; ++value)
+        bytes.push_back({static_cast<uint8_t>(value), static_cast<uint8_t>(255 - value), static_cast<uint8_t>(value / 2),
+                         static_cast<uint8_t>(value % 7)});
+    mesh.SetVertices(std::vector<Vector3>(bytes.size()));
+    mesh.SetColors32(bytes);
+    EXPECT_EQ(mesh.colors32(), bytes);
+    EXPECT_EQ(mesh.colors()[51], Color(0.2f, 204 / 255.0f, 25 / 255.0f, 2 / 255.0f));
+
+    Mesh floats("floats");
+    floats.SetVertices(std::vector<Vector3>(3));
+    // Just under and over a half step, out of range and not a number.
+    floats.SetColors({Color(0.5f / 255 - 1e-4f, 0.5f / 255 + 1e-4f, 1, 0.999f),
+                      Color(-0.5f, 1.5f, 127.49f / 255, 127.51f / 255),
+                      Color(std::nanf(""), 0, 0, 1)});
+    std::vector<Color32> expected{{0, 1, 255, 255}, {0, 255, 127, 128}, {0, 0, 0, 255}};
+    EXPECT_EQ(floats.colors32(), expected);
+}
+
+TEST_F(MeshTest, EachSubMeshKeepsItsTopologyAndOnlyTrianglesReadAsTriangles) {
+    Mesh mesh("mixed");
+    mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    EXPECT_TRUE(mesh.SetIndices({0, 1, 2, 3}, MeshTopology::Quads, 0));
+    EXPECT_TRUE(mesh.SetIndices({0, 1, 1, 2}, MeshTopology::Lines, 1));
+    EXPECT_TRUE(mesh.SetIndices({0, 1, 2}, MeshTopology::Triangles, 2));
+    EXPECT_TRUE(mesh.SetIndices({3, 2, 1, 0, 3}, MeshTopology::LineStrip, 3));
+    EXPECT_TRUE(mesh.SetIndices({2}, MeshTopology::Points, 4));
+    const MeshTopology expected[] = {MeshTopology::Quads, MeshTopology::Lines, MeshTopology::Triangles,
+                                     MeshTopology::LineStrip, MeshTopology::Points};
+    for (int subMesh = 0; subMesh < 5; ++subMesh) EXPECT_EQ(mesh.topology(subMesh), expected[subMesh]) << subMesh;
+    EXPECT_EQ(mesh.indices(1), (std::vector<int>{0, 1, 1, 2}));
+    EXPECT_TRUE(mesh.triangles(0).empty()) << "quads are not triangles to a collider";
+    EXPECT_EQ(mesh.triangles(), (std::vector<int>{0, 1, 2}));
+
+    mesh.SetSubMeshCount(1);
+    mesh.SetSubMeshCount(2);
+    EXPECT_EQ(mesh.topology(1), MeshTopology::Triangles) << "a sub-mesh dropped and grown again starts over";
+    mesh.Clear();
+    EXPECT_EQ(mesh.topology(0), MeshTopology::Triangles);
+}
+
+TEST_F(MeshTest, IndexListsThatMakeNoWholePrimitivesOrDoNotFitTheFormatAreRefused) {
+    Mesh mesh("m");
+    mesh.SetVertices(std::vector<Vector3>(70000));
+    mesh.SetIndices({0, 1}, MeshTopology::Lines, 0);
+    struct Case {
+        std::vector<int> indices;
+        MeshTopology topology;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{0, 1, 2}, MeshTopology::Quads, "3 indices do not make whole quads"},
+        {{0, 1, 2}, MeshTopology::Lines, "3 indices do not make whole lines"},
+        {{0, 70000}, MeshTopology::LineStrip, "index 70000 is outside the 70000 vertices"},
+    };
+    for (const Case& c : cases) {
+        world.ClearLog();
+        EXPECT_FALSE(mesh.SetIndices(c.indices, c.topology, 0));
+        EXPECT_TRUE(world.HasLog(LogLevel::Error, c.message)) << c.message;
+        EXPECT_EQ(mesh.topology(0), MeshTopology::Lines);
+    }
+
+    EXPECT_EQ(mesh.indexFormat(), IndexFormat::UInt32) << "meshes built every frame may pass 65535 vertices";
+    EXPECT_TRUE(mesh.SetIndices({0, 65535, 69999}, MeshTopology::Triangles, 1));
+    EXPECT_FALSE(mesh.SetIndexFormat(IndexFormat::UInt16));
+    EXPECT_TRUE(world.HasLog(LogLevel::Error, "index 69999 does not fit 16 bits; the mesh stays 32-bit"));
+    EXPECT_EQ(mesh.indexFormat(), IndexFormat::UInt32);
+
+    mesh.SetIndices({0, 1, 2}, MeshTopology::Triangles, 1);
+    ASSERT_TRUE(mesh.SetIndexFormat(IndexFormat::UInt16));
+    EXPECT_TRUE(mesh.SetIndices({0, 1, 65535}, MeshTopology::Triangles, 1)) << "65535 still fits";
+    world.ClearLog();
+    EXPECT_FALSE(mesh.SetIndices({0, 1, 65536}, MeshTopology::Triangles, 1));
+    EXPECT_TRUE(world.HasLog(LogLevel::Error, "index 65536 does not fit 16 bits"));
+    EXPECT_EQ(mesh.indices(1), (std::vector<int>{0, 1, 65535}));
+}
+
+TEST_F(MeshTest, BlendShapeFramesGatherUnderTheirNameByRisingWeight) {
+    Mesh mesh("face");
+    mesh.SetVertices({{0, 0, 0}, {1, 0, 0}});
+    std::vector<Vector3> up{{0, 1, 0}, {0, 2, 0}}, none;
+    EXPECT_TRUE(mesh.AddBlendShapeFrame("smile", 50, up, none, none));
+    EXPECT_TRUE(mesh.AddBlendShapeFrame("blink", 100, none, up, up));
+    EXPECT_TRUE(mesh.AddBlendShapeFrame("smile", 100, up, up, none));
+    ASSERT_EQ(mesh.blendShapeCount(), 2);
+    EXPECT_EQ(mesh.GetBlendShapeIndex("blink"), 1);
+    EXPECT_EQ(mesh.GetBlendShapeIndex("frown"), -1);
+    const BlendShape& smile = mesh.blendShapes()[0];
+    ASSERT_EQ(smile.frames.size(), 2u);
+    EXPECT_EQ(smile.frames[1].weight, 100);
+    EXPECT_EQ(smile.frames[1].deltaNormals[1], Vector3(0, 2, 0));
+    EXPECT_TRUE(smile.frames[0].deltaNormals.empty());
+
+    struct Case {
+        float weight;
+        std::vector<Vector3> deltas;
+        const char* message;
+    };
+    const Case cases[] = {
+        {100, up, "blend shape 'smile' has a frame of weight 100 already; a frame of weight 100 cannot follow it"},
+        {20, up, "a frame of weight 20 cannot follow it"},
+        {std::nanf(""), up, "cannot follow it"},
+        {200, {{0, 1, 0}}, "a blend shape frame has 1 entries for 2 vertices"},
+    };
+    for (const Case& c : cases) {
+        world.ClearLog();
+        EXPECT_FALSE(mesh.AddBlendShapeFrame("smile", c.weight, c.deltas, none, none));
+        EXPECT_TRUE(world.HasLog(LogLevel::Error, c.message)) << c.message;
+    }
+    EXPECT_EQ(mesh.blendShapes()[0].frames.size(), 2u);
+    mesh.Clear();
+    EXPECT_EQ(mesh.blendShapeCount(), 0);
 }
 
 } // namespace

@@ -263,6 +263,7 @@ TEST_F(GameInitTest, FailedLoadsEndTheirWaitsAndTheGameStillStarts) {
 
 TEST_F(GameInitTest, ASceneReloadRunsTheLoaderAgainButNotWhatWasDoneOnce) {
     Catalogue({.room = Mode::Fails});
+    store->SetInt("stickersMeshIndex", 1);
     engine::Scene::RegisterScene(kSceneIndex, [this] { BuildScene(); });
     ASSERT_TRUE(world.scene().LoadSceneNow(kSceneIndex));
     ASSERT_TRUE(fakes.StepUntil([&] { return gametest::CountInJournal("level.Play") == 1; }, 200));
@@ -277,6 +278,7 @@ TEST_F(GameInitTest, ASceneReloadRunsTheLoaderAgainButNotWhatWasDoneOnce) {
     EXPECT_EQ(world.CountLog(LogLevel::Info, "[GameInit] Finish"), 2);
     EXPECT_EQ(sets.front()->setType, Mages) << "no second sort";
     EXPECT_EQ(fakes.Loads("Room"), 1) << "no second room preload";
+    EXPECT_EQ(world.CountLog(LogLevel::Error, "[StickersMeshManager] Sticker - 0 not found"), 1);
     EXPECT_EQ(world.CountLog(LogLevel::Info, "[StickersMeshManager] Stickers initialization took"), 1);
 }
 
@@ -301,7 +303,8 @@ TEST_F(GameInitTest, StoredStickerMeshesAreCountedAndTheirFolderMade) {
     ASSERT_TRUE(fakes.StepUntil([&] { return GameStarting(); }, 200));
     EXPECT_TRUE(world.HasLog(LogLevel::Error, "[StickersMeshManager] \"stickersMeshIndex\" is -3; it is taken as 0"));
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / "Stickers"));
-    EXPECT_TRUE(world.HasLog(LogLevel::Info, "count: 0"));
+    EXPECT_FALSE(world.HasLog(LogLevel::Info, "[StickersMeshManager] Stickers initialization took"))
+        << "nothing is read at a count of 0";
 }
 
 } // namespace

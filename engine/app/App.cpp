@@ -20,6 +20,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
+#include "engine/render/DecalProjector.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/FrameLoop.h"
@@ -194,8 +195,9 @@ int App::Run(const CommandLine& commandLine) {
     FrameLoop loop(scene);
     // With a renderer every frame is drawn, a scene without cameras included.
     if (graphics) scene.System<RenderSystem>();
-    // Headless runs must not depend on how fast the worker reads files.
+    // Headless runs must not depend on how fast the workers read files or cut decals.
     scene.System<AssetSystem>().SetLockstep(commandLine.headless);
+    DecalProjector::SetLockstep(commandLine.headless);
     if (!commandLine.inputScript.empty() && !InputScript::Install(scene, commandLine.inputScript)) return 2;
     if (!scene.LoadSceneNow(0)) return 1;
     bool photographed = commandLine.headless ? RunHeadless(loop, graphics.get(), commandLine)

@@ -8,6 +8,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderPipelineSettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/time/Time.h"
@@ -183,6 +184,10 @@ void RenderSystem::RenderCamera(Camera& camera) {
     }
 
     RenderContext context(*this, camera, view, target);
+    if (RenderPipelineSettings::Current().RenderCameraDepth(context, camera)) {
+        backend.SetRenderTarget(target);
+        backend.SetView(view);
+    }
     RunPasses(RenderPassEvent::BeforeRenderingOpaques, context, camera);
     DrawVisible(camera.cullingMask(), RenderQueueRange::opaque(), DrawMode::Shaded);
     RunPasses(RenderPassEvent::AfterRenderingOpaques, context, camera);

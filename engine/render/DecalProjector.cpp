@@ -1,0 +1,173 @@
+#include "engine/render/DecalProjector.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Format.h"
+#include "engine/log/Log.h"
+#include "engine/render/DecalClipper.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+DecalProjector::Worker& CurrentWorker() {
+    static DecalProjector::Worker worker;
+    return worker;
+}
+
+bool lockstep = false;
+
+struct TargetCopy {
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector4> tangents;
+    std::vector<Vector2> uvs;
+    std::vector<int> triangles;
+    Matrix4x4 pointToBox;
+    Quaternion directionToBox;
+};
+
+} // namespace
+
+// Shared by the projector and the worker, so a projector destroyed or restarted mid-cut leaves the
+// worker writing into a job nobody reads any more.
+struct DecalProjector::Job {
+    std::vector<TargetCopy> targets;
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::string error;
+    std::vector<DecalTriangle> result;
+    double seconds = 0;
+
+    void Run() {
+        auto start = std::chrono::steady_clock::now();
+        std::vector<DecalTriangle> cut;
+        std::string failure;
+        try {
+            DecalClipper clipper;
+            for (const TargetCopy& t : targets)
+                clipper.Cut(t.vertices, t.normals, t.tangents, t.uvs, t.triangles, t.pointToBox, t.directionToBox,
+                            true, cut);
+        } catch (const std::exception& e) {
+            failure = e.what();
+            cut.clear();
+        }
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        {
+            std::lock_guard lock(mutex);
+            result = std::move(cut);
+            error = std::move(failure);
+            seconds = elapsed.count();
+            done = true;
+        }
+        finished.notify_all();
+    }
+};
+
+void DecalProjector::SetWorker(Worker worker) { CurrentWorker() = std::move(worker); }
+
+void DecalProjector::SetLockstep(bool on) { lockstep = on; }
+
+void DecalProjector::SetMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+    meshRenderer().SetSharedMaterial(material_);
+}
+
+void DecalProjector::Project() {
+    auto job = CopyInputs();
+    pending_ = job;
+    startFrame_ = Time::frameCount();
+    auto work = [job] { job->Run(); };
+    if (CurrentWorker()) CurrentWorker()(work);
+    else std::thread(work).detach();
+}
+
+std::shared_ptr<DecalProjector::Job> DecalProjector::CopyInputs() const {
+    auto job = std::make_shared<Job>();
+    const Matrix4x4 worldToBox = transform().worldToLocalMatrix();
+    const Quaternion worldToBoxRotation = Quaternion::Inverse(transform().rotation());
+    for (const Ref<MeshFilter>& filter : targets_) {
+        if (!filter || !filter->sharedMesh()) continue;
+        const Mesh& mesh = *filter->sharedMesh();
+        TargetCopy& copy = job->targets.emplace_back();
+        copy.vertices = mesh.vertices();
+        copy.normals = mesh.normals();
+        copy.tangents = mesh.tangents();
+        mesh.GetUVs(0, copy.uvs);
+        copy.triangles = mesh.triangles();
+        copy.pointToBox = worldToBox * filter->transform().localToWorldMatrix();
+        copy.directionToBox = worldToBoxRotation * filter->transform().rotation();
+    }
+    return job;
+}
+
+bool DecalProjector::isAwaiting() {
+    Poll();
+    return pending_ != nullptr;
+}
+
+const std::shared_ptr<Mesh>& DecalProjector::resultMesh() {
+    Poll();
+    return result_;
+}
+
+void DecalProjector::Poll() {
+    if (!pending_) return;
+    std::vector<DecalTriangle> cut;
+    {
+        std::unique_lock lock(pending_->mutex);
+        if (lockstep && Time::frameCount() > startFrame_)
+            pending_->finished.wait(lock, [this] { return pending_->done; });
+        if (!pending_->done) return;
+        if (!pending_->error.empty())
+            Log::Error(Format("[DecalProjector] Projection of {0} failed: {1}", gameObject().name(), pending_->error));
+        cut = std::move(pending_->result);
+        lastWorkerSeconds_ = pending_->seconds;
+    }
+    pending_.reset();
+
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector4> tangents;
+    std::vector<Vector2> boxUVs, sourceUVs;
+    std::vector<int> triangles;
+    for (const DecalTriangle& t : cut)
+        for (const DecalVertex* v : {&t.A, &t.B, &t.C}) {
+            triangles.push_back(static_cast<int>(vertices.size()));
+            vertices.push_back(v->position);
+            normals.push_back(v->normal);
+            tangents.push_back(v->tangent);
+            boxUVs.push_back({v->position.x * 0.5f + 0.5f, v->position.y * 0.5f + 0.5f});
+            sourceUVs.push_back(v->uv);
+        }
+    auto mesh = std::make_shared<Mesh>(gameObject().name());
+    mesh->SetVertices(vertices);
+    mesh->SetNormals(normals);
+    mesh->SetTangents(tangents);
+    mesh->SetUVs(0, boxUVs);
+    mesh->SetUVs(1, sourceUVs);
+    mesh->SetTriangles(triangles);
+    result_ = mesh;
+    meshFilter().SetSharedMesh(result_);
+}
+
+MeshFilter& DecalProjector::meshFilter() {
+    if (auto* filter = GetComponent<MeshFilter>()) return *filter;
+    return gameObject().AddComponent<MeshFilter>();
+}
+
+MeshRenderer& DecalProjector::meshRenderer() {
+    if (auto* renderer = GetComponent<MeshRenderer>()) return *renderer;
+    meshFilter();
+    return gameObject().AddComponent<MeshRenderer>();
+}
+
+} // namespace engine

@@ -12,10 +12,10 @@
 
 int main(int argc, char** argv) {
     const char* value = std::getenv("TOYEGGS_LOCATION");
-    const std::string spec = value ? value : "Halloween:Halloween_Pumpkin";
-    const size_t colon = spec.find(':');
-    const std::string setType = spec.substr(0, colon);
-    const std::string toy = colon == std::string::npos ? "Halloween_Pumpkin" : spec.substr(colon + 1);
+    const std::string view = value ? value : "Halloween:Halloween_Pumpkin";
+    const size_t colon = view.find(':');
+    const std::string setType = view.substr(0, colon);
+    const std::string toy = colon == std::string::npos ? "Halloween_Pumpkin" : view.substr(colon + 1);
     engine::Scene::RegisterScene(0, [setType, toy] {
         if (!LocationShotScene::Build(setType, toy)) engine::Log::Error("Location shot: unknown toy " + toy);
     });

@@ -20,6 +20,7 @@
 #include "game/interface/LinkTutorialScreen.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/Sound.h"
+#include "game/interface/StepTutorial.h"
 #include "game/interface/TutorialsScreen.h"
 #include "game/interface/UIScreens.h"
 #include "game/interface/VibrationInitiator.h"
@@ -164,7 +165,7 @@ engine::Sequence LinkPhase::PreloadStickers() {
 }
 
 void LinkPhase::SelectTutorialOnStart() {
-    if (!PlayerData::Instance()->tutorials.Value().linkModelShowed) ShowTutorial();
+    if (!StepTutorial::WasShown(&PlayerData::Tutorial::linkModelShowed)) ShowTutorial();
     else ShowDelayTutorial();
 }
 
@@ -179,22 +180,11 @@ engine::Sequence LinkPhase::DelayedShowTutorial() {
 }
 
 void LinkPhase::ShowTutorial() {
-    if (isTutorialActive) return;
-    isTutorialActive = true;
-    if (tutorialScreen) tutorialScreen->ShowTutorial<LinkTutorialScreen>(false);
-    auto& tutorials = PlayerData::Instance()->tutorials;
-    if (!tutorials.Value().linkModelShowed) {
-        tutorials.EditValue().linkModelShowed = true;
-        tutorials.Save();
-    }
+    StepTutorial::Show<LinkTutorialScreen>(tutorialScreen.get(), isTutorialActive, &PlayerData::Tutorial::linkModelShowed);
 }
 
 void LinkPhase::HideTutorial(bool forceHide) {
-    tutorialCor.Stop();
-    tutorialCor = {};
-    if (!forceHide && !isTutorialActive) return;
-    isTutorialActive = false;
-    if (tutorialScreen) tutorialScreen->HideTutorial<LinkTutorialScreen>(false);
+    StepTutorial::Hide<LinkTutorialScreen>(tutorialScreen.get(), isTutorialActive, tutorialCor, forceHide);
 }
 
 void LinkPhase::End() {

@@ -22,6 +22,7 @@
 #include "game/interface/InputHandler.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/Sound.h"
+#include "game/interface/StepTutorial.h"
 #include "game/interface/TutorialsScreen.h"
 #include "game/interface/UIScreens.h"
 #include "game/phases/assembly/LinkModel.h"
@@ -286,7 +287,7 @@ void CapsuleVariantFrame::DropParts() {
 }
 
 void CapsuleVariantFrame::SelectTutorialOnStart() {
-    if (!PlayerData::Instance()->tutorials.Value().openCapsuleShowed) ShowTutorial();
+    if (!StepTutorial::WasShown(&PlayerData::Tutorial::openCapsuleShowed)) ShowTutorial();
     else ShowDelayTutorial();
 }
 
@@ -298,22 +299,12 @@ engine::Sequence CapsuleVariantFrame::DelayedShowTutorial() {
 }
 
 void CapsuleVariantFrame::ShowTutorial() {
-    if (isTutorialActive) return;
-    isTutorialActive = true;
-    if (tutorialScreen) tutorialScreen->ShowTutorial<CapsuleTutorialScreen>(false);
-    auto& tutorials = PlayerData::Instance()->tutorials;
-    if (!tutorials.Value().openCapsuleShowed) {
-        tutorials.EditValue().openCapsuleShowed = true;
-        tutorials.Save();
-    }
+    StepTutorial::Show<CapsuleTutorialScreen>(tutorialScreen.get(), isTutorialActive,
+                                              &PlayerData::Tutorial::openCapsuleShowed);
 }
 
 void CapsuleVariantFrame::HideTutorial(bool forceHide) {
-    if (tutorialCor.IsRunning()) tutorialCor.Stop();
-    tutorialCor = {};
-    if (!forceHide && !isTutorialActive) return;
-    isTutorialActive = false;
-    if (tutorialScreen) tutorialScreen->HideTutorial<CapsuleTutorialScreen>(false);
+    StepTutorial::Hide<CapsuleTutorialScreen>(tutorialScreen.get(), isTutorialActive, tutorialCor, forceHide);
 }
 
 void CapsuleVariantFrame::End() {

@@ -14,6 +14,7 @@
 #include "game/interface/CrashTutorialScreen.h"
 #include "game/interface/InputHandler.h"
 #include "game/interface/Sound.h"
+#include "game/interface/StepTutorial.h"
 #include "game/interface/TutorialsScreen.h"
 #include "game/interface/UIScreens.h"
 #include "game/interface/VibrationInitiator.h"
@@ -119,7 +120,7 @@ engine::Sequence StandartCrashPhase::DelayedInitialize() {
 }
 
 void StandartCrashPhase::SelectTutorialOnStart() {
-    if (!PlayerData::Instance()->tutorials.Value().crashEggShowed) ShowTutorial();
+    if (!StepTutorial::WasShown(&PlayerData::Tutorial::crashEggShowed)) ShowTutorial();
     else ShowDelayTutorial();
 }
 
@@ -131,24 +132,11 @@ engine::Sequence StandartCrashPhase::DelayedShowTutorial() {
 }
 
 void StandartCrashPhase::ShowTutorial() {
-    if (isTutorialActive) return;
-    isTutorialActive = true;
-    if (tutorialScreen) tutorialScreen->ShowTutorial<CrashTutorialScreen>(false);
-    auto& tutorials = PlayerData::Instance()->tutorials;
-    if (!tutorials.Value().crashEggShowed) {
-        tutorials.EditValue().crashEggShowed = true;
-        tutorials.Save();
-    }
+    StepTutorial::Show<CrashTutorialScreen>(tutorialScreen.get(), isTutorialActive, &PlayerData::Tutorial::crashEggShowed);
 }
 
 void StandartCrashPhase::HideTutorial(bool forceHide) {
-    if (tutorialCor.IsRunning()) {
-        tutorialCor.Stop();
-        tutorialCor = {};
-    }
-    if (!forceHide && !isTutorialActive) return;
-    isTutorialActive = false;
-    if (tutorialScreen) tutorialScreen->HideTutorial<CrashTutorialScreen>(false);
+    StepTutorial::Hide<CrashTutorialScreen>(tutorialScreen.get(), isTutorialActive, tutorialCor, forceHide);
 }
 
 void StandartCrashPhase::OnTouchDownHandler(engine::PointerEventData&) {

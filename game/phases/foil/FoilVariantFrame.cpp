@@ -12,6 +12,7 @@
 #include "game/core/Eye.h"
 #include "game/core/GameStash.h"
 #include "game/interface/InputHandler.h"
+#include "game/interface/StepTutorial.h"
 #include "game/interface/TutorialsScreen.h"
 #include "game/interface/UIScreens.h"
 #include "game/phases/foil/FoilMaterials.h"
@@ -128,7 +129,7 @@ void FoilVariantFrame::SetEggParts(bool active) {
 }
 
 void FoilVariantFrame::SelectTutorialOnStart() {
-    if (!(PlayerData::Instance()->tutorials.Value().*row.tutorialFlag)) ShowTutorial();
+    if (!StepTutorial::WasShown(row.tutorialFlag)) ShowTutorial();
     else ShowDelayTutorial();
 }
 
@@ -141,25 +142,16 @@ engine::Sequence FoilVariantFrame::DelayedShowTutorial() {
 
 void FoilVariantFrame::ShowTutorial() {
     // Waits and the camera's arrival outlive End by the hiding second; the next step is on by then.
-    if (isTutorialActive || hasEnded) return;
-    isTutorialActive = true;
-    if (tutorialScreen) row.showOverlay(*tutorialScreen);
-    // Saved even while the host stays silent (the debug switch that hides the interface).
-    auto& tutorials = PlayerData::Instance()->tutorials;
-    if (!(tutorials.Value().*row.tutorialFlag)) {
-        tutorials.EditValue().*row.tutorialFlag = true;
-        tutorials.Save();
-    }
+    if (hasEnded) return;
+    StepTutorial::Show(isTutorialActive, row.tutorialFlag, [this] {
+        if (tutorialScreen) row.showOverlay(*tutorialScreen);
+    });
 }
 
 void FoilVariantFrame::HideTutorial(bool forceHide) {
-    if (tutorialCor.IsRunning()) {
-        tutorialCor.Stop();
-        tutorialCor = {};
-    }
-    if (!forceHide && !isTutorialActive) return;
-    isTutorialActive = false;
-    if (tutorialScreen) row.hideOverlay(*tutorialScreen);
+    StepTutorial::Hide(isTutorialActive, tutorialCor, forceHide, [this] {
+        if (tutorialScreen) row.hideOverlay(*tutorialScreen);
+    });
 }
 
 void FoilVariantFrame::End() {

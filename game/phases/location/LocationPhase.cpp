@@ -17,6 +17,7 @@
 #include "game/interface/LocationPhaseScreen.h"
 #include "game/interface/LocationTutorialScreen.h"
 #include "game/interface/Moravel.h"
+#include "game/interface/StepTutorial.h"
 #include "game/interface/TutorialsScreen.h"
 #include "game/interface/UIScreens.h"
 #include "game/phases/assembly/LinkModel.h"
@@ -282,7 +283,7 @@ void LocationPhase::SelectTutorial() {
         const engine::Vector3 hand = camera->WorldToScreenPoint(modelSpot->position());
         locationTutorialScreen->InitializeHandPosition(engine::Vector2(hand.x, hand.y));
     }
-    if (!PlayerData::Instance()->tutorials.Value().locationDragShowed) ShowTutorial();
+    if (!StepTutorial::WasShown(&PlayerData::Tutorial::locationDragShowed)) ShowTutorial();
     else ShowDelayTutorial();
 }
 
@@ -297,24 +298,17 @@ engine::Sequence LocationPhase::DelayedShowTutorial() {
 }
 
 void LocationPhase::ShowTutorial() {
-    if (isTutorialActive) return;
-    isTutorialActive = true;
-    engine::Log::Info("show");
-    if (tutorialScreen) tutorialScreen->ShowTutorial<LocationTutorialScreen>(false);
-    auto& tutorials = PlayerData::Instance()->tutorials;
-    if (!tutorials.Value().locationDragShowed) {
-        tutorials.EditValue().locationDragShowed = true;
-        tutorials.Save();
-    }
+    StepTutorial::Show(isTutorialActive, &PlayerData::Tutorial::locationDragShowed, [this] {
+        engine::Log::Info("show");
+        if (tutorialScreen) tutorialScreen->ShowTutorial<LocationTutorialScreen>(false);
+    });
 }
 
 void LocationPhase::HideTutorial() {
-    if (tutorialCor.IsRunning()) tutorialCor.Stop();
-    tutorialCor = {};
-    if (!isTutorialActive) return;
-    isTutorialActive = false;
-    engine::Log::Info("hide");
-    if (tutorialScreen) tutorialScreen->HideTutorial<LocationTutorialScreen>(false);
+    StepTutorial::Hide(isTutorialActive, tutorialCor, false, [this] {
+        engine::Log::Info("hide");
+        if (tutorialScreen) tutorialScreen->HideTutorial<LocationTutorialScreen>(false);
+    });
 }
 
 void LocationPhase::End() {

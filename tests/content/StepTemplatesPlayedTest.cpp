@@ -33,6 +33,7 @@
 #include "game/phases/location/LocationPhase.h"
 #include "game/phases/location/LocationSpot.h"
 #include "tests/game/support/GameTest.h"
+#include "tests/support/ScriptLines.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -92,12 +93,13 @@ protected:
     // Pressed at `from`, carried to `to` over 0.5 s, held there a moment and let go.
     void Drag(Vector3 from, Vector3 to) {
         const engine::Vector2 a = OnScreen(from), b = OnScreen(to);
-        std::string script = "0 down -1 " + std::to_string(a.x) + " " + std::to_string(a.y) + "\n";
+        std::string script;
+        engine::testing::AppendPointerLine(script, 0, "down", -1, a.x, a.y);
         for (int step = 1; step <= 15; ++step) {
             const engine::Vector2 at = engine::Vector2::Lerp(a, b, static_cast<float>(step) / 15);
-            script += std::to_string(0.05 + 0.03 * step) + " move -1 " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
+            engine::testing::AppendPointerLine(script, 0.05 + 0.03 * step, "move", -1, at.x, at.y);
         }
-        script += "0.8 up -1 " + std::to_string(b.x) + " " + std::to_string(b.y) + "\n";
+        engine::testing::AppendPointerLine(script, 0.8, "up", -1, b.x, b.y);
         auto parsed = engine::InputScript::Parse(script, "drag");
         ASSERT_TRUE(parsed.ok()) << parsed.error;
         engine::Scene::Current().System<engine::ScriptedInput>().Play(std::move(parsed.events));

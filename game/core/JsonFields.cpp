@@ -70,6 +70,14 @@ void ReadJson(const nlohmann::ordered_json& json, engine::Vector3& value) {
     ReadJsonMember(json, "z", value.z);
 }
 
+void ReadJson(const nlohmann::ordered_json& json, engine::Color& value) {
+    RequireJsonObject(json);
+    ReadJsonMember(json, "r", value.r);
+    ReadJsonMember(json, "g", value.g);
+    ReadJsonMember(json, "b", value.b);
+    ReadJsonMember(json, "a", value.a);
+}
+
 void ReadJson(const nlohmann::ordered_json& json, engine::Quaternion& value) {
     RequireJsonObject(json);
     ReadJsonMember(json, "x", value.x);

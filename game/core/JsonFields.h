@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -38,6 +39,7 @@ void ReadJson(const nlohmann::ordered_json& json, std::string& value);
 void ReadJson(const nlohmann::ordered_json& json, engine::Vector2& value);
 void ReadJson(const nlohmann::ordered_json& json, engine::Vector3& value);
 void ReadJson(const nlohmann::ordered_json& json, engine::Quaternion& value);
+void ReadJson(const nlohmann::ordered_json& json, engine::Color& value);
 
 // Records call this first; it throws unless `json` is an object.
 void RequireJsonObject(const nlohmann::ordered_json& json);

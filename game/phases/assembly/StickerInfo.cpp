@@ -16,6 +16,7 @@ bool ReadDataAsset(DataAssetReader& reader, const nlohmann::ordered_json& json, 
     reader.Member(json, "glitteryOutline", sticker.glitteryOutline);
     reader.Member(json, "outerOutline", sticker.outerOutline);
     reader.Member(json, "innerOutline", sticker.innerOutline);
+    reader.Member(json, "innerOutlineColor", sticker.innerOutlineColor);
     reader.Member(json, "rewardKey", sticker.rewardKey);
     return true;
 }

@@ -55,7 +55,7 @@ TEST(StickerInfoTest, ASetFileMayGiveEveryValueAndABadOneKeepsItsDefault) {
         "scale": {"x": 2, "y": 1, "z": 1}, "angleOffset": {"z": 30}, "isFlipBook": true,
         "flipBookScale": {"x": 4, "y": 2}, "flipSpeed": 12, "textureScale": 1.5, "uiSpriteScale": 0.8,
         "glitteryOutline": {"x": 0.5}, "outerOutline": {"x": 0.6, "y": 0.03}, "innerOutline": {"x": 0.1},
-        "rewardKey": "sticker_star", "flipSpeed2": 1, "textureScale": "big"})");
+        "innerOutlineColor": {"r": 1, "g": 0.5, "b": 0.25, "a": 1}, "rewardKey": "sticker_star", "flipSpeed2": 1, "textureScale": "big"})");
     DataAssetReader reader;
     StickerInfo sticker;
     ASSERT_TRUE(ReadDataAsset(reader, json, sticker));
@@ -69,6 +69,7 @@ TEST(StickerInfoTest, ASetFileMayGiveEveryValueAndABadOneKeepsItsDefault) {
     EXPECT_TRUE(Near(sticker.glitteryOutline, {0.5f, 0, 0}));
     EXPECT_TRUE(Near(sticker.outerOutline, {0.6f, 0.03f, 0}));
     EXPECT_TRUE(Near(sticker.innerOutline, {0.1f, 0, 0}));
+    EXPECT_EQ(sticker.innerOutlineColor, engine::Color(1, 0.5f, 0.25f, 1));
     EXPECT_EQ(sticker.rewardKey, "sticker_star");
     EXPECT_FLOAT_EQ(sticker.textureScale, 1) << "a text is no scale";
     ASSERT_EQ(reader.problems().size(), 1u);

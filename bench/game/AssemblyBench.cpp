@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bench/game/ShippedGame.h"
@@ -15,6 +16,8 @@
 #include "game/phases/assembly/LinkModelPart.h"
 #include "game/phases/assembly/LinkPhase.h"
 #include "game/phases/location/LocationPhase.h"
+#include "game/phases/sticker/Sticker.h"
+#include "game/phases/sticker/StickerPhase.h"
 #include "tests/support/AssemblyDrags.h"
 
 namespace {
@@ -55,24 +58,31 @@ double WorstFrame(bench::ShippedGame& game, const std::string& script, double en
     return worst;
 }
 
+// The assembly step played on the stashed toy, every part carried from its pad into its slot;
+// its worst frame, none when it did not start or left a part loose.
+std::optional<double> AssembleStashedToy(bench::ShippedGame& game) {
+    if (!Played<LinkPhase>("LinkPhase", LinkLevelPhase())) return std::nullopt;
+    game.world().StepSeconds(1.5);
+    std::string script;
+    const double end = engine::testing::AssemblyDrags(script, 0, engine::testing::LevelToyParts(1));
+    const double worst = WorstFrame(game, script, end);
+    const auto& parts = GameStash::linkModel->UseableParts();
+    if (!std::all_of(parts.begin(), parts.end(), [](const auto& part) { return part && part->IsConnected(); }))
+        return std::nullopt;
+    return worst;
+}
+
 // Every part of the toy carried from its pad into its slot: the grip's sphere search, the drag
 // ray, the slots' magnet tests and highlight, each part gliding in and connecting.
 void link_drag_worst_frame(benchmark::State& state) {
     for (auto _ : state) {
         bench::ShippedGame game;
-        if (!StashFirstToy(game) || !Played<LinkPhase>("LinkPhase", LinkLevelPhase())) {
-            state.SkipWithError("no assembly step");
+        const std::optional<double> worst = StashFirstToy(game) ? AssembleStashedToy(game) : std::nullopt;
+        if (!worst) {
+            state.SkipWithError("no assembly step, or the drags left a part loose");
             return;
         }
-        game.world().StepSeconds(1.5);
-        std::string script;
-        const double end = engine::testing::AssemblyDrags(script, 0, engine::testing::LevelToyParts(1));
-        state.SetIterationTime(WorstFrame(game, script, end));
-        const auto& parts = GameStash::linkModel->UseableParts();
-        if (!std::all_of(parts.begin(), parts.end(), [](const auto& part) { return part && part->IsConnected(); })) {
-            state.SkipWithError("the drags left a part loose");
-            return;
-        }
+        state.SetIterationTime(*worst);
         GameStash::linkModel = nullptr;
     }
 }
@@ -106,5 +116,37 @@ void room_drag_worst_frame(benchmark::State& state) {
     }
 }
 BENCHMARK(room_drag_worst_frame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(10);
+
+// One tray image carried onto the finished toy and let go there: the held frames' rays, the
+// release that sticks (the pop, the record saved, the projection handed to the worker) and the
+// frame that takes the projected mesh and stores it. The worker's cut is timed apart.
+void sticker_stick_frame(benchmark::State& state) {
+    for (auto _ : state) {
+        bench::ShippedGame game;
+        if (!StashFirstToy(game) || !AssembleStashedToy(game)) {
+            state.SkipWithError("no assembled toy");
+            return;
+        }
+        // The assembly completes 2.5 s after the last part and hands the toy on as it stands.
+        game.world().StepSeconds(3);
+        StickerPhase* phase = Played<StickerPhase>("StickerPhase", StickerLevelPhase());
+        if (!phase) {
+            state.SkipWithError("no sticker step");
+            return;
+        }
+        game.world().StepSeconds(1.5);
+        Sticker* sticker = phase->activeSticker.get();
+        std::string script;
+        const double end = engine::testing::StickerDrags(script, 0, 1);
+        state.SetIterationTime(WorstFrame(game, script, end));
+        if (phase->stickerId != 1 || !sticker || !sticker->decalMesh) {
+            state.SkipWithError("the drag stuck no sticker");
+            return;
+        }
+        state.counters["worker_us"] = sticker->decalMesh->lastWorkerSeconds() * 1e6;
+        GameStash::linkModel = nullptr;
+    }
+}
+BENCHMARK(sticker_stick_frame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(10);
 
 } // namespace

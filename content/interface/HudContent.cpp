@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/interface/StickerTrayContent.h"
 #include "content/interface/UiBuild.h"
 #include "content/interface/UiSprites.h"
 #include "engine/render/DefaultMaterials.h"
@@ -35,6 +36,7 @@ constexpr Vector2 kInfoPanelPosition{0, -770};
 constexpr Vector2 kInfoPanelSize{820, 180};
 constexpr Vector2 kButtonPosition{0, -520};
 constexpr Vector2 kButtonSize{250, 250};
+constexpr Vector2 kStickerButtonPosition{370, 370};
 // Under the top edge, clear of the tutorial hints below it.
 constexpr Vector2 kCardPosition{0, 860};
 constexpr Vector2 kCardSize{720, 190};
@@ -80,6 +82,8 @@ std::map<TypeScreen, UI::PhaseHudScreen*> PhaseScreens(engine::Transform& canvas
     choice.acceptButton = &RoundButton(choice.transform(), "ui_hud_icon_check");
     auto& sticker = PhaseScreen<UI::StickerPhaseScreen>(canvas, "StickerPhaseScreen", "hud_hint_sticker");
     sticker.nextButton = &RoundButton(sticker.transform(), "ui_hud_icon_arrow");
+    // The tray takes the bottom of the screen, so Next waits at the right, under the tutorial hints.
+    sticker.nextButton->GetComponent<engine::RectTransform>()->SetAnchoredPosition(kStickerButtonPosition);
     auto& location = PhaseScreen<UI::LocationPhaseScreen>(canvas, "LocationPhaseScreen", "hud_hint_location");
     location.nextButton = &RoundButton(location.transform(), "ui_hud_icon_arrow");
     return {
@@ -169,6 +173,7 @@ PopupMessage& Popup(engine::Transform& canvas) {
 HudContent::Built HudContent::Build(engine::Transform& canvas) {
     Built built;
     built.phaseScreens = PhaseScreens(canvas);
+    built.stickerTray = &StickerTrayContent::Build(canvas);
     built.progressWidget = &ProgressWidget(canvas);
     built.popup = &Popup(canvas);
     return built;
@@ -177,6 +182,7 @@ HudContent::Built HudContent::Build(engine::Transform& canvas) {
 void HudContent::Built::AddTo(ScreenCompositions::Elements& elements) const {
     for (auto [type, screen] : phaseScreens) elements.phaseScreens[type] = screen;
     elements.progressWidget = progressWidget;
+    elements.stickerTray = stickerTray;
 }
 
 engine::ObjectTemplate HudContent::StepTemplate() {

@@ -9,8 +9,9 @@
 #include "game/interface/PhaseHudScreen.h"
 #include "game/interface/PopupMessage.h"
 #include "game/interface/TypeScreen.h"
+#include "game/phases/sticker/StickerContainerWidget.h"
 
-// The phase HUDs, the level card (the level number over the row of progress dots) and the
+// The phase HUDs, the sticker tray, the level card (the level number over the row of progress dots) and the
 // failure popup, as screen elements of the canvas.
 class HudContent {
 public:
@@ -19,6 +20,7 @@ public:
         std::map<TypeScreen, UI::PhaseHudScreen*> phaseScreens;
         UI::LevelProgressWidget* progressWidget = nullptr;
         PopupMessage* popup = nullptr;
+        UI::StickerContainerWidget* stickerTray = nullptr;
 
         // Puts the HUDs and the level card among the compositions' elements.
         void AddTo(ScreenCompositions::Elements& elements) const;

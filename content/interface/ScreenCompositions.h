@@ -14,6 +14,8 @@ public:
         // Each phase value's HUD.
         std::map<TypeScreen, engine::Component*> phaseScreens;
         engine::Component* progressWidget = nullptr;
+        // Shown with the sticker HUD.
+        engine::Component* stickerTray = nullptr;
         // The gear button and its panel.
         engine::Component* settings = nullptr;
         // The screens of the end-of-level values, by value.

@@ -3,6 +3,7 @@
 #include "content/phases/CrashEffects.h"
 #include "content/phases/PhaseViewTemplate.h"
 #include "content/templates/CollectionArt.h"
+#include "content/templates/toys/ToyBuilder.h"
 #include "engine/render/Camera.h"
 #include "game/phases/assembly/LinkModel.h"
 #include "game/phases/capsule/CapsuleVariantFrame.h"
@@ -15,8 +16,8 @@ namespace {
 // The first toy of a shipped set, with its own parts, slots and colliders; at the variant's
 // origin, where a set's toy comes out too (at its template's own place).
 LinkModel* StandInToy(engine::Transform& phase, size_t set) {
-    const auto& sets = CollectionArt::Sets();
-    GameObject& toy = sets[set % sets.size()].toys.front().build();
+    const SetArt& art = CollectionArt::Sets()[set % CollectionArt::Sets().size()];
+    GameObject& toy = ToyBuilder::WithStickerSet(art.toys.front().build(), art.setType);
     toy.transform().SetParent(&phase, false);
     toy.SetActive(false);
     return toy.GetComponent<LinkModel>();

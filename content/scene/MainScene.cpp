@@ -48,8 +48,10 @@ void AddServices() {
     GameObject::Create("Database").AddComponent<Database>().databaseCollection = DatabaseFiles::Load();
     GameObject::Create("AddressablesStaticCatalog").AddComponent<Code::Utility::AddressablesStaticCatalog>()._staticCatalogData =
         StaticCatalogData::FromAssetCatalog(engine::Scene::Current().System<engine::AssetSystem>().catalog());
-    GameObject::Create("ShelvesContainer").AddComponent<ShelvesContainer>();
+    auto& shelves = GameObject::Create("ShelvesContainer").AddComponent<ShelvesContainer>();
     StartupContent::AddCollectionServices();
+    // One sticker catalogue for the sticker sets and the collection.
+    if (auto* system = engine::FindObjectOfType<ModelSetSystem>()) shelves.stickersCollectionData = system->stickersCollection;
     SoundContent::BuildSound();
     VibrationContent::BuildVibrationInitiator();
 }

@@ -1,6 +1,7 @@
 #include "content/templates/ContentTemplates.h"
 
 #include "content/interface/SaveKeeperTemplate.h"
+#include "content/look/StickerMaterials.h"
 #include "content/phases/DispatcherTemplate.h"
 #include "content/phases/FoilPrints.h"
 #include "content/phases/LinkPhaseTemplate.h"
@@ -9,7 +10,9 @@
 #include "content/phases/StandartCapsulePhaseTemplate.h"
 #include "content/phases/StandartCrashPhaseTemplate.h"
 #include "content/phases/StandartFoilPhaseTemplate.h"
+#include "content/phases/StickerPhaseTemplate.h"
 #include "content/scene/StartupContent.h"
+#include "content/templates/BakedStickerTemplate.h"
 #include "content/templates/ChocolateShellTemplate.h"
 #include "content/templates/CollectionArt.h"
 #include "content/templates/EggHolderTemplate.h"
@@ -20,12 +23,15 @@
 #include "content/templates/RocketCapsuleTemplate.h"
 #include "content/templates/RoomTemplate.h"
 #include "content/templates/ShelfTemplate.h"
+#include "content/templates/StickerTemplate.h"
 #include "content/templates/ToyCapsuleTemplate.h"
 #include "content/templates/ToyMalletTemplate.h"
 #include "content/templates/VoxelCapsuleTemplate.h"
 #include "content/templates/rooms/RoomBuilder.h"
 #include "content/templates/rooms/RoomThemes.h"
+#include "content/templates/toys/ToyBuilder.h"
 #include "engine/assets/ObjectTemplates.h"
+#include "game/core/DataAssetLoaders.h"
 #include "game/phases/capsule/CapsulePhase.h"
 #include "game/phases/crash/CrashPhase.h"
 #include "game/phases/foil/FoilPhase.h"
@@ -51,7 +57,9 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     for (const SetArt& set : CollectionArt::Sets()) {
         templates.push_back({"Egg_" + set.setType, [&set]() -> GameObject& { return EggTemplate::Build(set); }});
         templates.push_back({"Shelf_" + set.setType, [&set]() -> GameObject& { return ShelfTemplate::BuildSetShelf(set); }});
-        for (const ToyArt& toy : set.toys) templates.push_back({toy.name, toy.build});
+        for (const ToyArt& toy : set.toys)
+            templates.push_back(
+                {toy.name, [&set, &toy]() -> GameObject& { return ToyBuilder::WithStickerSet(toy.build(), set.setType); }});
     }
     templates.push_back({"SetRoom_Pastel", RoomTemplate::Build});
     for (const RoomTheme& theme : RoomThemes::All())
@@ -82,7 +90,10 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back({"VoxelCapsulePhase", StandartCapsulePhaseTemplate::BuildVoxel});
     templates.push_back({"RocketCapsulePhase", RocketCapsulePhaseTemplate::Build});
     templates.push_back({"LinkPhase", LinkPhaseTemplate::Build});
+    templates.push_back({"StickerPhase", StickerPhaseTemplate::Build});
     templates.push_back({"LocationPhase", LocationPhaseTemplate::Build});
+    templates.push_back({"Sticker", StickerTemplate::Build});
+    templates.push_back({"BakedSticker", BakedStickerTemplate::Build});
     return templates;
 }
 
@@ -98,6 +109,10 @@ void ContentTemplates::Register() {
         for (const engine::ObjectTemplate& objectTemplate : All())
             engine::ObjectTemplates::Register(objectTemplate.name, objectTemplate.build);
         FoilPrints::Register();
+        // The toys load their sticker sets, data assets, as they are built.
+        DataAssetLoaders::Register();
+        // The shader warm-up finds the sticker looks by name.
+        StickerMaterials::RegisterShaders();
         return true;
     }();
     (void)registered;

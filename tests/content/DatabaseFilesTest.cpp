@@ -22,14 +22,14 @@ protected:
 };
 
 // Until eggs are chosen, each level brings one of the capsules through its own dispatcher.
-TEST_F(ShippedDatabasesTest, HoldFourLevelsOfFiveStepsAndFourStickerSetsOfSixWithTheirEpicGlitter) {
+TEST_F(ShippedDatabasesTest, HoldFourLevelsOfFiveSteps) {
     auto collection = DatabaseFiles::Load();
     const auto& levels = collection->levelDatabase->Datas();
     const std::vector<std::string> capsules{"CapsulePhase", "CapsulePhaseFragment", "CapsulePhaseVoxel", "CapsulePhaseRocket"};
     ASSERT_EQ(levels.size(), capsules.size());
     for (size_t level = 0; level < levels.size(); ++level) {
         const auto& phases = levels[level]->LevelPhases();
-        ASSERT_EQ(phases.size(), 5u) << "level " << level + 1;
+        ASSERT_EQ(phases.size(), 6u) << "level " << level + 1;
         EXPECT_EQ(phases[0]->phase.name, "FoilPhase");
         EXPECT_NE(dynamic_cast<const FoilLevelPhase*>(phases[0].get()), nullptr);
         EXPECT_EQ(phases[1]->phase.name, "CrashPhase");
@@ -38,19 +38,10 @@ TEST_F(ShippedDatabasesTest, HoldFourLevelsOfFiveStepsAndFourStickerSetsOfSixWit
         EXPECT_NE(dynamic_cast<const CapsuleLevelPhase*>(phases[2].get()), nullptr);
         EXPECT_EQ(phases[3]->phase.name, "LinkPhase");
         EXPECT_NE(dynamic_cast<const LinkLevelPhase*>(phases[3].get()), nullptr);
-        EXPECT_EQ(phases[4]->phase.name, "LocationPhase");
+        EXPECT_EQ(phases[4]->phase.name, "StickerPhase");
+        EXPECT_NE(dynamic_cast<const StickerLevelPhase*>(phases[4].get()), nullptr);
+        EXPECT_EQ(phases[5]->phase.name, "LocationPhase");
         for (const auto& phase : phases) EXPECT_TRUE(phase->isInWidget);
-    }
-    const auto& stickerSets = collection->stickerSetsDatabase->Datas();
-    ASSERT_EQ(stickerSets.size(), 4u);
-    for (const auto& stickerSet : stickerSets) {
-        ASSERT_EQ(stickerSet->stickerInfos.size(), 6u) << stickerSet->name;
-        int glittering = 0;
-        for (const StickerInfo& sticker : stickerSet->stickerInfos) {
-            EXPECT_TRUE(sticker.sprite.RuntimeKeyIsValid()) << stickerSet->name;
-            glittering += sticker.glitterMap.RuntimeKeyIsValid();
-        }
-        EXPECT_EQ(glittering, 1) << stickerSet->name;
     }
     EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, "")) << world.log().front().text;
 }

@@ -18,6 +18,7 @@
 #include "game/interface/FoilPhaseScreen.h"
 #include "game/interface/LevelProgressWidget.h"
 #include "game/interface/LinkPhaseScreen.h"
+#include "game/interface/StickerPhaseScreen.h"
 #include "game/interface/LocationPhaseScreen.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/SettingsScreen.h"
@@ -74,6 +75,7 @@ TEST_F(HudSceneTest, EachStepShowsItsHintTheDotRowTheLevelAndTheGear) {
                           {TypeScreen::CRASH_PHASE_SCREEN, Screens().GetElement<UI::CrashPhaseScreen>(), "Break the chocolate!"},
                           {TypeScreen::CAPSULE_PHASE_SCREEN, Screens().GetElement<UI::CapsulePhaseScreen>(), "Open the capsule!"},
                           {TypeScreen::LINK_PHASE_SCREEN, Screens().GetElement<UI::LinkPhaseScreen>(), "Build your toy!"},
+                          {TypeScreen::STICKER_PHASE_SCREEN, Screens().GetElement<UI::StickerPhaseScreen>(), "Add some stickers!"},
                           {TypeScreen::LOCATION_LINK_SCREEN, Screens().GetElement<UI::LocationPhaseScreen>(), "Find it a cosy spot!"}};
     auto* widget = Screens().GetElement<UI::LevelProgressWidget>();
     ASSERT_EQ(widget->Steps().size(), std::size(steps));
@@ -107,13 +109,13 @@ TEST_F(HudSceneTest, EachStepShowsItsHintTheDotRowTheLevelAndTheGear) {
 TEST_F(HudSceneTest, TheNextLevelComesUpWithItsOwnNumber) {
     StartLevel();
     ASSERT_EQ(Counter(), "Level 1");
-    for (int step = 0; step < 5; ++step) CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
+    for (int step = 0; step < 6; ++step) CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
     EXPECT_EQ(PlayerData::Instance()->level.Value(), 2);
     world.StepSeconds(1.2);
     EXPECT_EQ(Screens().CurrentScreen(), TypeScreen::FOIL_PHASE_SCREEN);
     EXPECT_EQ(Counter(), "Level 2");
     auto* widget = Screens().GetElement<UI::LevelProgressWidget>();
-    ASSERT_EQ(widget->Steps().size(), 5u) << "a fresh row";
+    ASSERT_EQ(widget->Steps().size(), 6u) << "a fresh row";
     EXPECT_EQ(widget->Steps()[0]->CurrentState(), LevelWidgetStep::StepState::Active);
 }
 

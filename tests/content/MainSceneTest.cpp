@@ -82,7 +82,7 @@ TEST_F(MainSceneTest, HoldsWhatTheLevelRoadAndTheLoaderNeed) {
     EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, "")) << world.log().front().text;
     ASSERT_TRUE(Database::Instance()->DatabaseCollection());
     EXPECT_EQ(Database::Instance()->DatabaseCollection()->levelDatabase->Datas().size(), 4u);
-    EXPECT_EQ(Database::Instance()->DatabaseCollection()->stickerSetsDatabase->Datas().size(), 4u);
+    EXPECT_EQ(Database::Instance()->DatabaseCollection()->stickerSetsDatabase->Datas().size(), 6u);
     ExpectRegisteredAndHidden<StartGameCommand>();
     ExpectRegisteredAndHidden<LaunchLevelCommand>();
     ExpectRegisteredAndHidden<FinishGameCommand>();

@@ -11,9 +11,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
+#include "game/core/DataAssetLoaders.h"
 #include "game/phases/assembly/LinkModel.h"
 #include "game/phases/assembly/LinkModelPart.h"
 #include "game/phases/assembly/LinkModelPartProjection.h"
+#include "game/phases/sticker/StickerModel.h"
 #include "tests/game/support/GameTest.h"
 
 using engine::GameObject;
@@ -113,6 +115,18 @@ TEST_F(ToyBuilderTest, APieceHangingOnAnotherWaitsOnItAndItsSlotFollowsThatSlot)
     ASSERT_EQ(hat.sockets.size(), 1u);
     EXPECT_EQ(hat.sockets[0].modelPart.get(), &pom);
     EXPECT_TRUE(hat.sockets[0].socketAim->IsChildOf(hat.transform()));
+}
+
+// A theme with no sticker set in the catalogue: the toy is still made, without stickers to offer,
+// and the missing set is reported.
+TEST_F(ToyBuilderTest, AToyOfAThemeWithoutAStickerSetIsReportedAndOffersNone) {
+    DataAssetLoaders::Register();
+    Built built = Build({{"Ear"}, {"Ear", 1}, {"Hat"}});
+    ASSERT_NE(built.toy, nullptr);
+    world.ClearLog();
+    ToyBuilder::WithStickerSet(built.toy->gameObject(), "Nowhere");
+    EXPECT_EQ(built.toy->GetComponent<StickerModel>()->StickerSetData(), nullptr);
+    EXPECT_TRUE(world.HasLog(LogLevel::Error, "StickerSet_Nowhere"));
 }
 
 } // namespace

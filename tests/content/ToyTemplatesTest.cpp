@@ -11,6 +11,7 @@
 
 #include "content/templates/CollectionArt.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/scene/GameLayers.h"
 #include "content/scene/SoundContent.h"
 #include "content/templates/toys/ToySparkle.h"
 #include "engine/app/EngineAssetLoaders.h"
@@ -87,6 +88,23 @@ bool IsClosed(const std::vector<Vector3>& vertices, const std::vector<int>& tria
     return !edges.empty();
 }
 
+// A toy takes the stickers of its own theme into the sticker step.
+TEST_F(ToyTemplatesTest, EveryToyNamesTheStickerSetOfItsTheme) {
+    for (const SetArt& set : CollectionArt::Sets())
+        for (const ToyArt& art : set.toys) {
+            SCOPED_TRACE(art.name);
+            world.ClearLog();
+            LinkModel& toy = Make(art.name);
+            auto* stickers = toy.GetComponent<StickerModel>();
+            ASSERT_NE(stickers, nullptr);
+            ASSERT_NE(stickers->StickerSetData(), nullptr);
+            EXPECT_EQ(stickers->StickerSetData()->name, "StickerSet_" + set.setType);
+            EXPECT_FALSE(stickers->StickerSetData()->stickerInfos.empty());
+            EXPECT_EQ(Errors(), "");
+            engine::Destroy(toy.gameObject());
+        }
+}
+
 TEST_F(ToyTemplatesTest, EveryToyIsMadeOfLooseGrippablePartsWithHiddenSlots) {
     for (const std::string& name : contenttest::ShippedToyNames()) {
         SCOPED_TRACE(name);
@@ -126,7 +144,16 @@ TEST_F(ToyTemplatesTest, EveryToyIsMadeOfLooseGrippablePartsWithHiddenSlots) {
 
         auto* stickers = toy.GetComponent<StickerModel>();
         ASSERT_NE(stickers, nullptr);
-        EXPECT_EQ(stickers->colliders.size(), parts.size());
+        // Its parts and, off until the sticker step, each drawn piece of its body on the parts' layer.
+        size_t bodySurfaces = 0;
+        for (const auto& collider : stickers->colliders) {
+            if (collider->GetComponent<LinkModelPart>()) continue;
+            ++bodySurfaces;
+            EXPECT_FALSE(collider->enabled()) << collider->gameObject().name();
+            EXPECT_EQ(collider->gameObject().layer(), GameLayers::kChoose) << collider->gameObject().name();
+        }
+        for (const auto& part : parts) EXPECT_TRUE(stickers->IsSurface(*part->GetComponent<engine::MeshCollider>()));
+        EXPECT_GT(bodySurfaces, 0u);
         EXPECT_EQ(stickers->projectionAnimator.get(), toy.projectionAnimator.get());
         ASSERT_NE(toy.AnimatorBody(), nullptr);
         EXPECT_EQ(stickers->ProjectionBody(), toy.AnimatorBody());

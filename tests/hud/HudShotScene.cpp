@@ -9,13 +9,17 @@
 #include "content/scene/SceneLook.h"
 #include "content/templates/CollectionArt.h"
 #include "content/templates/EggTemplate.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/sequence/Awaitables.h"
+#include "game/core/DataAssetLoaders.h"
 #include "game/interface/ChoicePhaseScreen.h"
 #include "game/interface/LocationPhaseScreen.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/StickerPhaseScreen.h"
 #include "game/interface/UIScreens.h"
+#include "game/phases/assembly/StickerSetData.h"
 
 namespace {
 
@@ -24,6 +28,13 @@ struct Shot {
     // What the player's progress brings about 0.6 s in.
     std::function<void(HudContent::Built&)> later;
 };
+
+// The first sticker set of the catalogue in the tray, its epic sticker behind the offer.
+void FillTray(HudContent::Built& hud) {
+    DataAssetLoaders::Register();
+    auto set = engine::Scene::Current().System<engine::AssetSystem>().LoadAsync<StickerSetData>("StickerSet_Blocks");
+    hud.stickerTray->InitializeUIStickers(set.WaitForCompletion()->stickerInfos);
+}
 
 template <typename T>
 void PopButton(HudContent::Built& hud) {
@@ -36,6 +47,7 @@ const std::map<std::string, Shot>& Shots() {
         {"CrashPhaseScreen", {TypeScreen::CRASH_PHASE_SCREEN, [](HudContent::Built&) {}}},
         {"ChoicePhaseScreen", {TypeScreen::CHOICE_PHASE_SCREEN, PopButton<UI::ChoicePhaseScreen>}},
         {"StickerPhaseScreen", {TypeScreen::STICKER_PHASE_SCREEN, PopButton<UI::StickerPhaseScreen>}},
+        {"StickerTray", {TypeScreen::STICKER_PHASE_SCREEN, FillTray}},
         {"LocationPhaseScreen", {TypeScreen::LOCATION_LINK_SCREEN, PopButton<UI::LocationPhaseScreen>}},
         {"PopupMessage",
          {TypeScreen::CRASH_PHASE_SCREEN,

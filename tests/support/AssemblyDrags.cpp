@@ -22,6 +22,17 @@ const std::vector<std::vector<PartDrag>> kLevelToys{
      {{458, 579}, {270, 434}}},
 };
 
+// The tray's slots and, for each, where the finger lets go so that the picture, held 150 pixels above
+// it, covers the first level's toy as the sticker step frames it: the head, the body, a hand.
+const std::vector<PartDrag> kStickerDrags{
+    {{65, 755}, {230, 385}}, {{147, 755}, {270, 565}}, {{229, 755}, {160, 605}},
+    {{311, 755}, {330, 565}}, {{393, 755}, {300, 390}},
+};
+// The sticker step's Next button, clear of the tray.
+constexpr ScreenPoint kStickerNextButton{455, 290};
+// The sticker pops on and its image leaves the slot; the next grip waits for the tray to settle.
+constexpr double kOnToy = 0.15, kStickerPause = 0.4;
+
 // Pressed at `from`, carried to `to` a move a frame, held there `rest` and let go; the release time.
 double Carry(std::string& script, double time, ScreenPoint from, ScreenPoint to, double rest, int pointer) {
     AppendPointerLine(script, time, "down", pointer, from.x, from.y);
@@ -45,6 +56,17 @@ double AssemblyDrags(std::string& script, double start, const std::vector<PartDr
     double time = start;
     for (const PartDrag& part : parts) time = Carry(script, time, part.pad, part.slot, kRestInSlot, pointer) + kPause;
     return time;
+}
+
+double StickerDrags(std::string& script, double start, int count, int pointer) {
+    double time = start;
+    for (int sticker = 0; sticker < count; ++sticker) {
+        const PartDrag& drag = kStickerDrags[static_cast<size_t>(sticker) % kStickerDrags.size()];
+        time = Carry(script, time, drag.pad, drag.slot, kOnToy, pointer) + kStickerPause;
+    }
+    AppendPointerLine(script, time, "down", pointer, kStickerNextButton.x, kStickerNextButton.y);
+    AppendPointerLine(script, time + kTap, "up", pointer, kStickerNextButton.x, kStickerNextButton.y);
+    return time + kTap;
 }
 
 double RoomDrags(std::string& script, double start, int pointer) {

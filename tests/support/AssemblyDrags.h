@@ -26,6 +26,10 @@ inline constexpr ScreenPoint kToyOnPedestal{276, 592}, kRoomPlace{315, 459};
 // The room step's Next button.
 extern const ScreenPoint kNextButton;
 
+// The sticker step: the first `count` images of the tray, each carried onto the toy and let go
+// there, then Next pressed. The time after the press.
+double StickerDrags(std::string& script, double start, int count = 3, int pointer = -1);
+
 // Every part of `parts` dragged from its pad onto its slot from `start`: a press, a glide of
 // 0.4 s, a rest in the slot while the part slides in, a release, a pause. The time after the last.
 double AssemblyDrags(std::string& script, double start, const std::vector<PartDrag>& parts, int pointer = -1);

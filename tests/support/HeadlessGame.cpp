@@ -38,6 +38,14 @@ std::optional<int> HeadlessGame::Saved(const std::string& key) const {
     return value.get<int>();
 }
 
+std::optional<int> HeadlessGame::PreferenceInt(const std::string& key) const {
+    std::ifstream in(dataDir_ / "prefs.json");
+    if (!in) return std::nullopt;
+    nlohmann::json ints = nlohmann::json::parse(in).value("ints", nlohmann::json::object());
+    if (!ints.contains(key)) return std::nullopt;
+    return ints.at(key).get<int>();
+}
+
 nlohmann::json HeadlessGame::SavedValue(const std::string& key) const {
     std::ifstream in(dataDir_ / "prefs.json");
     if (!in) return nullptr;

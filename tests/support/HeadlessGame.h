@@ -29,6 +29,8 @@ public:
     // The saved value of a progress key, whatever its kind ("m_Value" of its wrapper); null
     // while never saved.
     nlohmann::json SavedValue(const std::string& key) const;
+    // A plain int of the preference store (no wrapper); nullopt while never set.
+    std::optional<int> PreferenceInt(const std::string& key) const;
     // Stores a progress value as the game's own wrapper would.
     void Save(const std::string& key, int value) const;
 

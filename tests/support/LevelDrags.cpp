@@ -14,7 +14,9 @@ constexpr double kCapsuleHold = 0.6;
 constexpr ScreenPoint kCapsule{270, 520};
 // The capsule opens, turns and hands out the toy; the assembly view's camera and lay-out take 1 s.
 constexpr double kUntilAssembly = 2.8;
-// The completion waits 2.5 s after the last part; the room view's camera and slide take 0.6 s.
+// The assembly completes 2.5 s after the last part; the sticker view's camera and tray take 0.8 s.
+constexpr double kUntilStickers = 3.8;
+// The sticker step completes 2.5 s after Next; the room view's camera and slide take 0.6 s.
 constexpr double kUntilRoom = 3.8;
 // From the Next press until the next level's foil step takes the peel.
 constexpr double kNextLevelDelay = 2.5;
@@ -28,7 +30,8 @@ double LevelDrags(std::string& script, double start, int level, double crashSeco
     AppendPointerLine(script, hold, "down", pointer, kCapsule.x, kCapsule.y);
     AppendPointerLine(script, hold + kCapsuleHold, "up", pointer, kCapsule.x, kCapsule.y);
     const double assembled = AssemblyDrags(script, hold + kCapsuleHold + kUntilAssembly, LevelToyParts(level), pointer);
-    return RoomDrags(script, assembled + kUntilRoom, pointer);
+    const double stickered = StickerDrags(script, assembled + kUntilStickers, 3, pointer);
+    return RoomDrags(script, stickered + kUntilRoom, pointer);
 }
 
 } // namespace

@@ -12,10 +12,10 @@ struct PlayScript {
 
 // The first `levels` levels played one after another on a 540x960 screen as a player would,
 // from `start` (seconds of the script). Each level: the peel, the crash step's sweeps for
-// `crashSeconds`, a hold on the capsule, the level's toy assembled part by part, and the toy
-// carried into the room with Next pressed (the script's end, for the last level). Each step's
-// input comes late enough for the slowest the step before may take; a capsule reached before
-// the sweeps end opens under them.
+// `crashSeconds`, a hold on the capsule, the level's toy assembled part by part, three stickers
+// put on it and Next pressed, and the toy carried into the room with Next pressed (the script's
+// end, for the last level). Each step's input comes late enough for the slowest the step before
+// may take; a capsule reached before the sweeps end opens under them.
 PlayScript LevelsDrags(double start, int levels, double crashSeconds, int pointer = -1);
 
 } // namespace engine::testing

@@ -4,9 +4,13 @@
 #include <set>
 
 #include "content/look/ToonMaterial.h"
+#include "content/scene/GameLayers.h"
 #include "content/templates/SceneObjects.h"
+#include "content/templates/StickerTemplate.h"
 #include "content/templates/toys/ToyAnimations.h"
 #include "content/templates/toys/ToySparkle.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -19,6 +23,7 @@
 #include "game/phases/assembly/LinkModelPart.h"
 #include "game/phases/assembly/LinkModelPartProjection.h"
 #include "game/phases/location/LocationModel.h"
+#include "game/phases/assembly/StickerSetData.h"
 #include "game/phases/sticker/StickerModel.h"
 
 using engine::Color;
@@ -48,6 +53,12 @@ GameObject* FindNamed(Transform& under, const std::string& name, int& skip) {
 GameObject* Find(Transform& under, const ToyBuilder::Loose& loose) {
     int skip = loose.occurrence;
     return FindNamed(under, loose.name, skip);
+}
+
+const std::shared_ptr<engine::ObjectTemplate>& StickerPrefab() {
+    static const auto sticker =
+        std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate{"Sticker", StickerTemplate::Build});
+    return sticker;
 }
 
 Dorvik::UltimateQvToon::QvToonMaterial SlotLook(const char* name, Color base, Color shadow) {
@@ -80,6 +91,21 @@ LinkModelPart& MakeLoose(GameObject& part, Transform& holder) {
     auto& loose = part.AddComponent<LinkModelPart>();
     loose.connectFx = ToySparkle::Template();
     return loose;
+}
+
+// The body's own pieces take stickers too: each gets its true surface as a collider on the
+// parts' layer, off until the sticker step turns it on.
+void AddStickerSurfaces(Transform& body, const Transform& looseHolder) {
+    for (engine::MeshRenderer* renderer : body.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        GameObject& piece = renderer->gameObject();
+        if (piece.transform().IsChildOf(looseHolder) || piece.GetComponent<LinkModelPartProjection>()) continue;
+        const auto* filter = piece.GetComponent<engine::MeshFilter>();
+        if (!filter || !filter->sharedMesh()) continue;
+        auto& surface = piece.AddComponent<engine::MeshCollider>();
+        surface.SetMesh(filter->sharedMesh()->vertices(), filter->sharedMesh()->triangles());
+        surface.SetEnabled(false);
+        piece.SetLayer(GameLayers::kChoose);
+    }
 }
 
 void Hang(LinkModelPart& child, LinkModelPart& parent) {
@@ -173,9 +199,25 @@ GameObject& ToyBuilder::Build(Figure& figure, const std::vector<Loose>& parts, F
     toy.scaleablePart = &animated.transform();
     toy.projectionQvMaterial.emplace(SlotLook("Slot", kSlot, kSlotShadow));
     toy.highlightProjectionQvMaterial.emplace(SlotLook("Slot highlight", kSlotGlow, kSlotGlowShadow));
+    AddStickerSurfaces(body.transform(), holder.transform());
     root.AddComponent<StickerModel>().PopulateLinks();
     auto& placed = root.AddComponent<LocationModel>();
     placed.sphereCollider = &AddGripSphere(root);
     placed.linkModel = &toy;
+    placed.stickerPrefab = StickerPrefab();
     return root;
+}
+
+GameObject& ToyBuilder::WithStickerSet(GameObject& toy, const std::string& setType) {
+    auto* stickers = toy.GetComponent<StickerModel>();
+    if (!stickers) {
+        engine::Log::Error(engine::Format("[ToyBuilder] toy {0}: no StickerModel to name sticker set {1}", toy.name(),
+                                          StickerSetName(setType)));
+        return toy;
+    }
+    stickers->stickerSetData = engine::Scene::Current()
+                                   .System<engine::AssetSystem>()
+                                   .LoadAsync<StickerSetData>(StickerSetName(setType))
+                                   .WaitForCompletion();
+    return toy;
 }

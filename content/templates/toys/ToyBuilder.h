@@ -25,4 +25,8 @@ public:
     // The figure's root, now the toy's root. A name that matches nothing is logged and skipped;
     // a count of parts outside kMinParts..kMaxParts is logged too.
     static engine::GameObject& Build(Figure& figure, const std::vector<Loose>& parts, Finish finish = Finish::Vinyl);
+    // Gives the toy the sticker set of its theme, "StickerSet_" + `setType`, from the asset
+    // catalogue; a set that is missing is reported by the asset system and leaves the toy none.
+    static engine::GameObject& WithStickerSet(engine::GameObject& toy, const std::string& setType);
+    static std::string StickerSetName(const std::string& setType) { return "StickerSet_" + setType; }
 };

@@ -1,14 +1,25 @@
 #include "game/phases/location/LocationModel.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+#include "game/collection/ShelvesContainer.h"
+#include "game/core/AddressablesUtility.h"
+#include "game/core/PlayerData.h"
+#include "game/core/StickersCollectionData.h"
 #include "game/phases/assembly/LinkModel.h"
 #include "game/phases/location/LocationSpot.h"
+#include "game/phases/sticker/Sticker.h"
 
 void LocationModel::OnCreate() {
     ResolveReferences();
@@ -166,4 +177,46 @@ void LocationModel::ActivateSphereCollider() {
 
 void LocationModel::DeactivateSphereCollider() {
     if (sphereCollider) sphereCollider->SetEnabled(false);
+}
+
+void LocationModel::InitializeStickers() {
+    stickersCollection = ShelvesContainer::Instance()->stickersCollection();
+    if (!stickersCollection) {
+        engine::Log::Error("[LocationModel] " + gameObject().name() + ": the shelves have no sticker catalogue");
+        return;
+    }
+    ResolveReferences();
+    engine::Transform* parent = linkModel ? linkModel->AnimatorBody() : nullptr;
+    if (!parent) parent = &transform();
+    const std::string& name = gameObject().name();
+    std::vector<PlayerData::SavedSticker> records;
+    for (const PlayerData::SavedSticker& saved : PlayerData::Instance()->savedStickers.Value())
+        if (saved.modelName == name) records.push_back(saved);
+    if (records.empty()) {
+        engine::Log::Warning("There is no saved stickers for " + name + " model.");
+        return;
+    }
+    for (size_t i = 0; i < records.size(); ++i) RebuildSticker(static_cast<int>(i), records[i], *parent);
+}
+
+void LocationModel::RebuildSticker(int id, const PlayerData::SavedSticker& record, engine::Transform& parent) {
+    // The catalogue has logged a picture it does not list.
+    engine::AssetReferenceT<engine::Sprite> sprite = stickersCollection->GetSpriteByName(record.stickerName);
+    if (!sprite.RuntimeKeyIsValid()) return;
+    engine::GameObject& object = engine::Instantiate(*stickerPrefab, &parent);
+    stickers.emplace_back(&object);
+    object.transform().SetLocalPosition(record.localPosition);
+    object.transform().SetLocalRotation(record.localRotation);
+    Sticker* sticker = object.GetComponent<Sticker>();
+    // The handle's listener, unlike the preload table's, also runs for a picture loaded earlier
+    // (the start-up preloads every saved sticker's picture).
+    Code::Utility::AddressablesUtility::PreloadAssetAsync(sprite).AddCompleted(
+        *sticker, [sticker, id, record](engine::AssetHandle<engine::Sprite>& load) {
+            std::shared_ptr<engine::Sprite> image = load.result();
+            if (!image) {
+                engine::Destroy(sticker->gameObject());
+                return;
+            }
+            sticker->InitializeSticker(id, image, record.localScale, record.stickerAngleOffset, record.mainLocalScale);
+        });
 }

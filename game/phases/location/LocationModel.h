@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "game/core/PlayerData.h"
 
 namespace engine {
 class SphereCollider;
@@ -71,6 +72,8 @@ public:
     void ActivateSphereCollider();
     void DeactivateSphereCollider();
     void InitializeOnSpot(LocationSpot& spot);
+    // Rebuilds this toy's saved stickers on it, each once its picture has loaded.
+    void InitializeStickers();
     void OnModelPlacedToLink();
 
 protected:
@@ -78,6 +81,7 @@ protected:
 
 private:
     void ResolveReferences();
+    void RebuildSticker(int id, const PlayerData::SavedSticker& record, engine::Transform& parent);
     void LeavePlaces();
     void StartRotation(engine::Quaternion end, float duration);
     void OnLinkProgress(engine::Vector3 from, const engine::Transform& linkPoint, float progress);

@@ -82,23 +82,27 @@ void Sticker::SetupMaterials(int id) {
     _id = id;
 }
 
+void Sticker::SetFlipBookValues(engine::Material& material, const StickerInfo& info,
+                                const std::shared_ptr<engine::Texture>& glitterMap) {
+    material.SetFloat(kColumnsX, info.flipBookScale.x);
+    material.SetFloat(kRowsY, info.flipBookScale.y);
+    material.SetFloat(kSpeed, info.flipSpeed);
+    material.SetFloat(kTextureScale, info.textureScale);
+    material.SetVector(kGlitteryOutlineSettings, Settings(info.glitteryOutline));
+    material.SetVector(kOuterOutlineSettings, Settings(info.outerOutline));
+    material.SetVector(kInnerOutlineSettings, Settings(info.innerOutline));
+    material.SetColor(kInnerOutlineColor, info.innerOutlineColor);
+    material.SetTexture(kSDFMap, glitterMap);
+}
+
+std::shared_ptr<engine::Texture> Sticker::GlitterMap(const StickerInfo& info) {
+    return info.isFlipBook ? AddressablesUtility::GetPreloadedAsset(info.glitterMap) : nullptr;
+}
+
 void Sticker::UpdateFlipBookParametres(const StickerInfo& info) {
-    std::shared_ptr<engine::Material> decal = DecalMeshRenderer().sharedMaterial();
-    std::shared_ptr<engine::Material> preview = stickerMeshRenderer->material();
-    for (engine::Material* material : {decal.get(), preview.get()}) {
-        material->SetFloat(kColumnsX, info.flipBookScale.x);
-        material->SetFloat(kRowsY, info.flipBookScale.y);
-        material->SetFloat(kSpeed, info.flipSpeed);
-        material->SetFloat(kTextureScale, info.textureScale);
-        material->SetVector(kGlitteryOutlineSettings, Settings(info.glitteryOutline));
-        material->SetVector(kOuterOutlineSettings, Settings(info.outerOutline));
-        material->SetVector(kInnerOutlineSettings, Settings(info.innerOutline));
-        material->SetColor(kInnerOutlineColor, info.innerOutlineColor);
-    }
-    std::shared_ptr<engine::Texture> glitter =
-        info.isFlipBook ? AddressablesUtility::GetPreloadedAsset(info.glitterMap) : nullptr;
-    decal->SetTexture(kSDFMap, glitter);
-    preview->SetTexture(kSDFMap, glitter);
+    const std::shared_ptr<engine::Texture> glitter = GlitterMap(info);
+    SetFlipBookValues(*DecalMeshRenderer().sharedMaterial(), info, glitter);
+    SetFlipBookValues(*stickerMeshRenderer->material(), info, glitter);
 }
 
 void Sticker::UpdateTransform(engine::Vector3 targetPosition, engine::Vector3 normal) {

@@ -16,6 +16,7 @@
 #include "game/phases/assembly/StickerInfo.h"
 
 namespace engine {
+class Material;
 class Sprite;
 class Texture;
 class Transform;
@@ -59,6 +60,13 @@ public:
     engine::Ref<engine::MeshRenderer> decalMeshRenderer;
     StickerInfo stickerInfo;
     int _id = 0;
+
+    // The flip-book, outline and glitter values of a sticker on any of its materials, with the
+    // glitter map GlitterMap gives.
+    static void SetFlipBookValues(engine::Material& material, const StickerInfo& info,
+                                  const std::shared_ptr<engine::Texture>& glitterMap);
+    // The preloaded glitter map of a flip-book sticker; none for a plain one.
+    static std::shared_ptr<engine::Texture> GlitterMap(const StickerInfo& info);
 
     engine::Transform& StickerScaleable() const { return *scaleablePoint; }
     engine::MeshRenderer& DecalMeshRenderer();

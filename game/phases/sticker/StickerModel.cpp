@@ -1,10 +1,20 @@
 #include "game/phases/sticker/StickerModel.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshFilter.h"
 #include "game/phases/assembly/AnimatorSpeedTween.h"
+#include "game/phases/assembly/LinkModelPart.h"
+
+namespace {
+
+bool OfAPart(const engine::MeshCollider& collider) { return collider.GetComponent<LinkModelPart>() != nullptr; }
+
+} // namespace
 
 engine::Transform* StickerModel::ProjectionBody() const {
     if (!projectionAnimator || projectionAnimator->transform().childCount() == 0) return nullptr;
@@ -35,4 +45,21 @@ void StickerModel::PopulateLinks() {
     for (engine::MeshCollider* collider : GetComponentsInChildren<engine::MeshCollider>(true))
         colliders.emplace_back(collider);
     projectionAnimator = GetComponentInChildren<engine::Animator>(true);
+}
+
+void StickerModel::SetBodySurfacesActive(bool active) {
+    for (const auto& collider : colliders)
+        if (collider && !OfAPart(*collider)) collider->SetEnabled(active);
+}
+
+bool StickerModel::IsSurface(const engine::Collider& collider) const {
+    return std::any_of(colliders.begin(), colliders.end(), [&](const auto& own) { return own.get() == &collider; });
+}
+
+std::vector<engine::Ref<engine::MeshFilter>> StickerModel::BodySurfaceMeshes() const {
+    std::vector<engine::Ref<engine::MeshFilter>> meshes;
+    for (const auto& collider : colliders)
+        if (collider && !OfAPart(*collider))
+            if (auto* filter = collider->GetComponent<engine::MeshFilter>()) meshes.emplace_back(filter);
+    return meshes;
 }

@@ -9,7 +9,9 @@
 
 namespace engine {
 class Animator;
+class Collider;
 class GameObject;
+class MeshFilter;
 class MeshCollider;
 class Transform;
 } // namespace engine
@@ -36,4 +38,12 @@ public:
     void UnStopAnimation();
     // Gathers every mesh collider and the first animator below the toy.
     void PopulateLinks();
+
+    // The body's own surfaces beside its parts (colliders on objects of no part) take rays only
+    // in the sticker step: the other steps' rays, cast over the toy, must pass through them.
+    void SetBodySurfacesActive(bool active);
+    // One of `colliders`, a part's or the body's.
+    bool IsSurface(const engine::Collider& collider) const;
+    // The meshes of the body's surfaces, in collider order.
+    std::vector<engine::Ref<engine::MeshFilter>> BodySurfaceMeshes() const;
 };

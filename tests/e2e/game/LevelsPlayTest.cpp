@@ -14,7 +14,7 @@ namespace {
 
 // The shipped game played headless as a player would: the mouse peels each egg's foil, sweeps
 // the mallet over it until it breaks, holds the capsule open, drags each part of the toy onto
-// it, carries the toy into its room and presses Next, and the levels follow one another.
+// it, puts three stickers on it, carries the toy into its room and presses Next, and the levels follow one another.
 class LevelsPlayTest : public ::testing::Test {
 protected:
     // Where each of `texts` is found in `output`, in turn, each after the one before; npos
@@ -65,7 +65,7 @@ TEST_F(LevelsPlayTest, DragsPlayFourLevelsThroughAndTheLevelsFollowEachOther) {
 
     const std::vector<std::string> steps{"foil chunk start",    "close chunk", "chocolate chunk start", "close chunk",
                                          "capsule chunk start", "chunk close", "link chunk start",      "close chunk",
-                                         "close chunk"};
+                                         "sticker chunk start", "close chunk", "close chunk"};
     std::vector<std::string> levels;
     for (int level = 0; level < 4; ++level) levels.insert(levels.end(), steps.begin(), steps.end());
     for (size_t at : InTurn(result.output, levels)) EXPECT_NE(at, std::string::npos) << result.output;
@@ -77,7 +77,7 @@ TEST_F(LevelsPlayTest, DragsPlayFourLevelsThroughAndTheLevelsFollowEachOther) {
         previous = saved;
     }
 
-    // "Foil" 1, "Chocolate" 2, "Capsule" 3, "Link" 4 and "Location" 6, each started and completed
+    // "Foil" 1, "Chocolate" 2, "Capsule" 3, "Link" 4, "Sticker" 5 and "Location" 6, each started and completed
     // once per level.
     std::vector<std::string> chunks;
     for (const nlohmann::json& event : Analytics()) {
@@ -90,6 +90,7 @@ TEST_F(LevelsPlayTest, DragsPlayFourLevelsThroughAndTheLevelsFollowEachOther) {
                                          "trackChunkStarted Chocolate 2", "trackChunkCompleted Chocolate 2",
                                          "trackChunkStarted Capsule 3",   "trackChunkCompleted Capsule 3",
                                          "trackChunkStarted Link 4",      "trackChunkCompleted Link 4",
+                                         "trackChunkStarted Sticker 5",   "trackChunkCompleted Sticker 5",
                                          "trackChunkStarted Location 6",  "trackChunkCompleted Location 6"};
     ASSERT_GE(chunks.size(), 4 * level.size());
     for (size_t played = 0; played < 4; ++played)
@@ -99,7 +100,8 @@ TEST_F(LevelsPlayTest, DragsPlayFourLevelsThroughAndTheLevelsFollowEachOther) {
 
     nlohmann::json tutorials = game.SavedValue("tutorials");
     ASSERT_TRUE(tutorials.is_object()) << tutorials.dump();
-    for (const char* flag : {"foilEggShowed", "crashEggShowed", "openCapsuleShowed", "linkModelShowed", "locationDragShowed"})
+    for (const char* flag : {"foilEggShowed", "crashEggShowed", "openCapsuleShowed", "linkModelShowed", "stickModelShowed",
+                             "locationDragShowed"})
         EXPECT_EQ(tutorials.value(flag, false), true) << flag << " " << tutorials.dump();
 }
 

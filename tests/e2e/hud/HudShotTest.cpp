@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/support/ShotRun.h"
@@ -27,9 +28,12 @@ TEST_F(HudShotTest, EachHudShowsItsHintAtTheBottomUnderTheLevelCardAndButtonsPop
     struct Case {
         const char* screen;
         bool button;
+        // Beside the round button's icon.
+        int buttonX = 225, buttonY = 730;
     };
+    // The sticker tray takes the bottom, so the sticker step's Next waits at the right.
     for (const Case& c : {Case{"CrashPhaseScreen", false}, Case{"ChoicePhaseScreen", true},
-                          Case{"StickerPhaseScreen", true}, Case{"LocationPhaseScreen", true}}) {
+                          Case{"StickerPhaseScreen", true, 410, 285}, Case{"LocationPhaseScreen", true}}) {
         SCOPED_TRACE(c.screen);
         ImageData image = Shot(c.screen);
         ASSERT_TRUE(image.ok()) << image.error;
@@ -37,8 +41,24 @@ TEST_F(HudShotTest, EachHudShowsItsHintAtTheBottomUnderTheLevelCardAndButtonsPop
         EXPECT_TRUE(White(PixelAt(image, 90, 865))) << "the hint panel, beside its text";
         EXPECT_TRUE(White(PixelAt(image, 110, 50))) << "the level card";
         EXPECT_FALSE(White(PixelAt(image, 20, 400))) << "the sky";
-        EXPECT_EQ(Mint(PixelAt(image, 225, 730)), c.button) << "the round button, beside its icon";
+        EXPECT_EQ(Mint(PixelAt(image, c.buttonX, c.buttonY)), c.button) << "the round button, beside its icon";
     }
+}
+
+TEST_F(HudShotTest, TheStickerTrayShowsItsSixStickersOnCushionsOverTheHint) {
+    ImageData image = Shot("StickerTray");
+    ASSERT_TRUE(image.ok()) << image.error;
+    const Color panel = PixelAt(image, 40, 720);
+    EXPECT_GT(panel.r, 0.95f);
+    EXPECT_LT(panel.g, 0.93f) << "the tray's pink, not white";
+    // Each slot's middle shows its sticker in bold colour over the pale pink and lilac around it.
+    for (int slot = 0; slot < 6; ++slot) {
+        SCOPED_TRACE(slot);
+        const Color centre = PixelAt(image, 64 + slot * 82, 760);
+        const float spread = std::max({centre.r, centre.g, centre.b}) - std::min({centre.r, centre.g, centre.b});
+        EXPECT_GT(spread, 0.25f) << "a sticker on the cushion";
+    }
+    EXPECT_TRUE(White(PixelAt(image, 90, 865))) << "the hint panel below the tray";
 }
 
 TEST_F(HudShotTest, ThePopupComesUpOverTheHud) {

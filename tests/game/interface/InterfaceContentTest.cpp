@@ -168,13 +168,16 @@ TEST_F(InterfaceContentTest, TheRoomHandGoesToTheScreenPointItIsGivenAtTheSizeOf
 }
 
 TEST_F(InterfaceContentTest, EachPhaseValueShowsItsHudWithTheWidgetAndTheValueAfterTheStickersKeepsTheWidget) {
+    ASSERT_TRUE(hud.stickerTray);
     ASSERT_EQ(screens->compositions.size(), 14u);
     for (size_t i = 0; i < screens->compositions.size(); ++i) {
         const auto& composition = screens->compositions[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(static_cast<size_t>(composition.type), i);
         std::vector<engine::Component*> expected;
-        if (auto found = hud.phaseScreens.find(composition.type); found != hud.phaseScreens.end())
+        if (composition.type == TypeScreen::STICKER_PHASE_SCREEN)
+            expected = {hud.phaseScreens.at(composition.type), hud.stickerTray, hud.progressWidget};
+        else if (auto found = hud.phaseScreens.find(composition.type); found != hud.phaseScreens.end())
             expected = {found->second, hud.progressWidget};
         else if (composition.type == TypeScreen::AFTER_STICKER_SCREEN)
             expected = {hud.progressWidget};

@@ -1,0 +1,32 @@
+#include "game/phases/sticker/BakedSticker.h"
+
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
+#include "game/phases/sticker/Sticker.h"
+#include "game/phases/sticker/StickersMeshManager.h"
+
+void BakedSticker::Create(int id, const PlayerData::SavedSticker& savedSticker,
+                          const std::shared_ptr<engine::Sprite>& stickerSprite,
+                          const std::shared_ptr<engine::Texture>& sdfTexture) {
+    transform().SetLocalPosition(savedSticker.localPosition);
+    transform().SetLocalRotation(savedSticker.localRotation);
+    transform().SetLocalScale(savedSticker.mainLocalScale);
+    scalablePoint->SetLocalScale(savedSticker.localScale);
+    scalablePoint->SetLocalRotation(engine::Quaternion::Euler(savedSticker.stickerAngleOffset));
+
+    std::shared_ptr<engine::Material> material = _meshRenderer->material();
+    material->SetRenderQueue(Sticker::kDecalQueue + id);
+    material->SetTexture(Sticker::kBaseMap, stickerSprite ? stickerSprite->texture() : nullptr);
+    // The store has logged a number it does not hold; the sticker then shows nothing.
+    std::shared_ptr<engine::Mesh> mesh = StickersMeshManager::GetMesh(savedSticker.stickerMeshIndex);
+    _meshFilter->SetSharedMesh(mesh);
+    _meshRenderer->SetEnabled(mesh != nullptr);
+    material->SetFloat(Sticker::kColumnsX, savedSticker.flipBookScale.x);
+    material->SetFloat(Sticker::kRowsY, savedSticker.flipBookScale.y);
+    material->SetFloat(Sticker::kSpeed, savedSticker.flipBookSpeed);
+    material->SetFloat(Sticker::kTextureScale, savedSticker.flipBookTextureScale);
+    if (sdfTexture) material->SetTexture(Sticker::kSDFMap, sdfTexture);
+}

@@ -121,9 +121,12 @@ void RenderSystem::RenderCameras() {
         backend.SetRenderTarget(nullptr);
         backend.Clear(true, true, Color::black());
     }
-    for (Camera* camera : cameraOrder_) RenderCamera(*camera);
+    for (Camera* camera : cameraOrder_) {
+        RenderCamera(*camera);
+        if (overlay_) overlay_(camera);
+    }
     backend.SetRenderTarget(nullptr);
-    if (overlay_) overlay_();
+    if (overlay_) overlay_(nullptr);
     backend.EndFrame();
 }
 

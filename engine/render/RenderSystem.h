@@ -38,8 +38,10 @@ public:
     static void AddPass(IRenderPass& pass, const Object& owner);
     static void RemovePass(IRenderPass& pass);
 
-    // Drawn on the screen over every camera, before the frame ends (the UI canvases).
-    void SetOverlay(std::function<void()> drawOverlay) { overlay_ = std::move(drawOverlay); }
+    // Drawn on the screen after each camera's turn, with that camera, and then over every
+    // camera, with null, before the frame ends (the UI canvases: those of a camera are drawn in
+    // its turn, so a later camera draws over them).
+    void SetOverlay(std::function<void(const Camera*)> drawOverlay) { overlay_ = std::move(drawOverlay); }
 
     // Active and enabled ones, in the order they were enabled.
     const std::vector<Camera*>& cameras() const { return cameras_; }
@@ -102,7 +104,7 @@ private:
     std::vector<DrawItem> draws_;
     std::shared_ptr<RenderTexture> shadowMap_;
     FrameStats stats_;
-    std::function<void()> overlay_;
+    std::function<void(const Camera*)> overlay_;
 };
 
 } // namespace engine

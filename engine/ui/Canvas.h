@@ -12,9 +12,10 @@ class RectTransform;
 
 // The root of a screen of UI. A canvas covers the whole screen: the UI system sizes its
 // RectTransform to the screen (in canvas units, through a CanvasScaler on the same object when
-// there is one) and places it so that UI world space is screen pixels. Both render modes draw
-// on top of the 3D cameras; in camera mode the canvas also names the camera it belongs to, for
-// code that maps between the UI and the world. A canvas is expected at the root of the scene.
+// there is one) and places it so that UI world space is screen pixels. An overlay canvas draws
+// on top of every 3D camera; a camera-mode canvas draws right after the camera it names, so
+// cameras of a higher depth draw over it (without a drawing camera it draws as an overlay). A
+// canvas is expected at the root of the scene.
 // Canvases draw in ascending sortingOrder (equal orders in the order they were enabled); a
 // canvas inside another canvas is drawn as part of the outer one, yet owns the elements under
 // it: pointers hit them only through a GraphicRaycaster on its own object.

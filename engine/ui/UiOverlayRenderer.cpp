@@ -1,5 +1,8 @@
 #include "engine/ui/UiOverlayRenderer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/render/BuiltinShaders.h"
@@ -77,17 +80,28 @@ void UiOverlayRenderer::Render() {
     // With cameras drawn, the canvases go over them inside the render system's frame; without
     // a render system the screen is the canvases' own.
     if (auto* renderSystem = Scene::Current().FindSystem<RenderSystem>()) {
-        renderSystem->SetOverlay([this] { DrawCanvases(); });
+        renderSystem->SetOverlay([this](const Camera* turn) { DrawCanvases(turn); });
         return;
     }
     backend.BeginFrame(Screen::width(), Screen::height());
     backend.SetRenderTarget(nullptr);
     backend.Clear(true, true, Color::black());
-    DrawCanvases();
+    DrawCanvases(nullptr);
     backend.EndFrame();
 }
 
-void UiOverlayRenderer::DrawCanvases() {
+namespace {
+
+// A camera-mode canvas belongs to its camera's turn only while that camera draws; otherwise it
+// goes over everything like an overlay canvas.
+const Camera* TurnOf(const Canvas& canvas, const std::vector<Camera*>& drawing) {
+    const Camera* camera = canvas.renderMode() == Canvas::RenderMode::ScreenSpaceCamera ? canvas.worldCamera() : nullptr;
+    return camera && std::find(drawing.begin(), drawing.end(), camera) != drawing.end() ? camera : nullptr;
+}
+
+} // namespace
+
+void UiOverlayRenderer::DrawCanvases(const Camera* turn) {
     RenderBackend& backend = RenderBackend::Current();
     UiSystem* ui = Scene::Current().FindSystem<UiSystem>();
     if (!ui) return;
@@ -101,9 +115,12 @@ void UiOverlayRenderer::DrawCanvases() {
     view.targetHeight = height;
     backend.SetView(view);
 
-    for (auto& [canvas, draw] : draws_) draw.used = false;
+    const auto* renderSystem = Scene::Current().FindSystem<RenderSystem>();
+    static const std::vector<Camera*> kNoCameras;
+    const std::vector<Camera*>& drawing = renderSystem ? renderSystem->cameras() : kNoCameras;
     for (Canvas* canvas : ui->canvases()) {
         CanvasDraw& draw = draws_[canvas];
+        if (draw.used || (turn && TurnOf(*canvas, drawing) != turn)) continue;
         draw.used = true;
         if (draw.builtAt != ui->batchCount()) {
             Rebuild(canvas->drawList(), draw);
@@ -111,7 +128,10 @@ void UiOverlayRenderer::DrawCanvases() {
         }
         Draw(canvas->drawList(), draw);
     }
+    if (turn) return;
+    // The frame's last call: forget canvases that are gone, and start the next frame afresh.
     std::erase_if(draws_, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [canvas, draw] : draws_) draw.used = false;
 }
 
 void UiOverlayRenderer::Rebuild(const UiDrawList& list, CanvasDraw& draw) {

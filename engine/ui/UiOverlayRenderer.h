@@ -10,12 +10,14 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Material;
 class Shader;
 class UiDrawList;
 
-// Draws the canvases' draw lists on the screen over what the render system's cameras drew:
+// Draws the canvases' draw lists on the screen over what the render system's cameras drew (a
+// canvas in camera mode right after its camera, if that camera drew, so later cameras draw over it):
 // textured, vertex-coloured and alpha-blended in screen pixels, each command clipped to its
 // rectangle by the "UI/Default" shader (it discards what falls outside). Each canvas keeps a
 // mesh with one sub-mesh per command, rebuilt only when the UI system rebuilt the lists.
@@ -40,10 +42,12 @@ private:
         std::vector<std::shared_ptr<Material>> materials;
         std::vector<uint64_t> sourceSerials;
         uint64_t builtAt = 0;
+        // Drawn this frame.
         bool used = false;
     };
 
-    void DrawCanvases();
+    // The canvases drawn in a camera's turn, or, with null, every canvas not drawn yet.
+    void DrawCanvases(const Camera* turn);
     void Rebuild(const UiDrawList& list, CanvasDraw& draw);
     void Draw(const UiDrawList& list, CanvasDraw& draw);
 

@@ -4,19 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/collection/ShelfDiaposonSet.h"
+
 class DataAssetReader;
 
-// A range of the set list, [startId, endId).
-struct ShelfDiaposonSet {
-    int startId = 0;
-    int endId = 0;
-};
-
-// The set ranges one pass of the endless extension copies.
+// The set ranges one pass of the endless extension copies, each with the next shelf id.
 class ShelfCombination {
 public:
     std::vector<ShelfDiaposonSet> diaposons;
 };
 
-bool ReadDataAsset(DataAssetReader& reader, const nlohmann::ordered_json& json, ShelfDiaposonSet& range);
 bool ReadDataAsset(DataAssetReader& reader, const nlohmann::ordered_json& json, ShelfCombination& combination);

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
+#include "game/collection/SavedStickersOf.h"
 #include "game/collection/ShelvesContainer.h"
 #include "game/core/AddressablesUtility.h"
 #include "game/core/PlayerData.h"
@@ -189,13 +190,7 @@ void LocationModel::InitializeStickers() {
     engine::Transform* parent = linkModel ? linkModel->AnimatorBody() : nullptr;
     if (!parent) parent = &transform();
     const std::string& name = gameObject().name();
-    std::vector<PlayerData::SavedSticker> records;
-    for (const PlayerData::SavedSticker& saved : PlayerData::Instance()->savedStickers.Value())
-        if (saved.modelName == name) records.push_back(saved);
-    if (records.empty()) {
-        engine::Log::Warning("There is no saved stickers for " + name + " model.");
-        return;
-    }
+    const std::vector<PlayerData::SavedSticker> records = SavedStickersOf(name);
     for (size_t i = 0; i < records.size(); ++i) RebuildSticker(static_cast<int>(i), records[i], *parent);
 }
 

@@ -20,12 +20,7 @@ class SetRoomCreatorTest : public gametest::GameTest {
 protected:
     SetRoomCreatorTest() {
         engine::ConstructionScope scope;
-        auto& system = engine::GameObject::Create("ModelSetSystem").AddComponent<ModelSetSystem>();
-        system.modelSetData = std::make_shared<ModelSetData>();
-        system.stickersCollection = std::make_shared<StickersCollectionData>();
-        system.foilPhaseData = std::make_shared<Code::Data::FoilPhaseLinksData>();
-        system.crashPhaseData = std::make_shared<Code::Data::CrashPhaseLinksData>();
-        system.capsulePhase = std::make_shared<Core::Data::CapsulePhaseLinksData>();
+        auto& system = gametest::CreateModelSetSystem();
         for (const char* room : {"RoomA", "RoomB"}) {
             fakes.Add(room, FakeAssets::Mode::Finishes, FakeAssets::Kind::Template);
             ShelfKeeperView view;

@@ -82,12 +82,7 @@ protected:
         }();
         (void)registered;
         engine::ConstructionScope scope;
-        auto& system = engine::GameObject::Create("ModelSetSystem").AddComponent<ModelSetSystem>();
-        system.modelSetData = std::make_shared<ModelSetData>();
-        system.stickersCollection = std::make_shared<StickersCollectionData>();
-        system.foilPhaseData = std::make_shared<Code::Data::FoilPhaseLinksData>();
-        system.crashPhaseData = std::make_shared<Code::Data::CrashPhaseLinksData>();
-        system.capsulePhase = std::make_shared<Core::Data::CapsulePhaseLinksData>();
+        auto& system = gametest::CreateModelSetSystem();
         auto& assets = world.scene().System<engine::AssetSystem>();
         for (int view = 0; view < kViews; ++view) {
             std::string guid = "5e7a00000000000000000000000001" + std::to_string(10 + view);

@@ -57,12 +57,7 @@ class ShelfTest : public gametest::GameTest {
 protected:
     ShelfTest() {
         engine::ConstructionScope scope;
-        auto& system = engine::GameObject::Create("ModelSetSystem").AddComponent<ModelSetSystem>();
-        system.modelSetData = std::make_shared<ModelSetData>();
-        system.stickersCollection = std::make_shared<StickersCollectionData>();
-        system.foilPhaseData = std::make_shared<Code::Data::FoilPhaseLinksData>();
-        system.crashPhaseData = std::make_shared<Code::Data::CrashPhaseLinksData>();
-        system.capsulePhase = std::make_shared<Core::Data::CapsulePhaseLinksData>();
+        auto& system = gametest::CreateModelSetSystem();
         for (ModelSetType type : {Monsters, Heroes}) sets.push_back(AddSet(system, type));
     }
     ~ShelfTest() override {

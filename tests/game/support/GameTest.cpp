@@ -2,7 +2,14 @@
 
 #include <fstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/storage/DataPaths.h"
+#include "game/core/CapsulePhaseLinksData.h"
+#include "game/core/CrashPhaseLinksData.h"
+#include "game/core/FoilPhaseLinksData.h"
+#include "game/core/ModelSetData.h"
+#include "game/core/ModelSetSystem.h"
+#include "game/core/StickersCollectionData.h"
 #include "game/core/LaunchLevelCommand.h"
 #include "game/core/Runtime.h"
 #include "game/interface/PublisherSettings.h"
@@ -58,6 +65,16 @@ int GameTest::CountAnalytics(const std::string& event) const {
     for (const auto& line : AnalyticsLines())
         if (line.value("event", "") == event) ++count;
     return count;
+}
+
+ModelSetSystem& CreateModelSetSystem() {
+    auto& system = engine::GameObject::Create("ModelSetSystem").AddComponent<ModelSetSystem>();
+    system.modelSetData = std::make_shared<ModelSetData>();
+    system.stickersCollection = std::make_shared<StickersCollectionData>();
+    system.foilPhaseData = std::make_shared<Code::Data::FoilPhaseLinksData>();
+    system.crashPhaseData = std::make_shared<Code::Data::CrashPhaseLinksData>();
+    system.capsulePhase = std::make_shared<Core::Data::CapsulePhaseLinksData>();
+    return system;
 }
 
 } // namespace gametest

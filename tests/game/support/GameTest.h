@@ -12,6 +12,8 @@
 #include "tests/game/support/TempFolder.h"
 #include "tests/support/World.h"
 
+class ModelSetSystem;
+
 namespace gametest {
 
 // A headless world with its own data folder and preference store (current while the test
@@ -36,5 +38,9 @@ protected:
     std::unique_ptr<engine::PreferenceStore> store;
     engine::testing::World world;
 };
+
+// A model-set system with empty data and link tables, for the test to fill; made inside the
+// caller's construction scope.
+ModelSetSystem& CreateModelSetSystem();
 
 } // namespace gametest

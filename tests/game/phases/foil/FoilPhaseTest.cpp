@@ -60,12 +60,7 @@ struct FoilDispatcher : gametest::DispatcherTraits<FoilPhase, IFoilPhase, FakeFo
     // Built in one construction scope, so set-up sees every field.
     static ModelSetSystem& BuildModelSetSystem() {
         engine::ConstructionScope scope;
-        auto& system = engine::GameObject::Create("ModelSetSystem").AddComponent<ModelSetSystem>();
-        system.modelSetData = std::make_shared<ModelSetData>();
-        system.stickersCollection = std::make_shared<StickersCollectionData>();
-        system.foilPhaseData = std::make_shared<Code::Data::FoilPhaseLinksData>();
-        system.crashPhaseData = std::make_shared<Code::Data::CrashPhaseLinksData>();
-        system.capsulePhase = std::make_shared<Core::Data::CapsulePhaseLinksData>();
+        auto& system = gametest::CreateModelSetSystem();
         auto stickers = std::make_shared<StickerSetData>();
         stickers->name = "Sticker set Zoo";
         auto& database = engine::GameObject::Create("Database").AddComponent<Database>();

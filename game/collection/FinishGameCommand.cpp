@@ -1,11 +1,29 @@
 #include "game/collection/FinishGameCommand.h"
 
-#include "engine/core/GameObject.h"
-#include "game/collection/FinishLevelStandIn.h"
+#include "engine/sequence/Awaitables.h"
+#include "game/collection/ShelvesContainer.h"
+#include "game/collection/ShelvesKeeper.h"
+#include "game/core/PlayerData.h"
+#include "game/interface/OpenShelfKeeperScreen.h"
+#include "game/interface/UIScreens.h"
 
-void FinishGameCommand::Execute() {
-    gameObject().SetActive(true);
-    FinishLevelStandIn();
+// The keeper check: a keeper not saved yet is announced (when a view is left for it) and saved
+// before the slide to it.
+engine::Sequence FinishGameCommand::BeforeKeeperSlide() {
+    if (!targetKeeper || IsKeeperSaved(*targetKeeper)) co_return;
+    const int newKeeperId = static_cast<int>(PlayerData::Instance()->shelfKeepers.Value().size());
+    if (HasViewFor(newKeeperId)) {
+        ShowOpenShelfKeeperPogress(newKeeperId);
+        co_await engine::While([this] { return openShelfKeeperScreen && openShelfKeeperScreen->IsEvaluating(); });
+    }
+    if (!targetKeeper) co_return;
+    SaveKeeper(*targetKeeper);
+    shelvesContainer->UpdateCountOfUseableKeepers(false);
 }
 
-void FinishGameCommand::Stop() { gameObject().SetActive(false); }
+engine::Sequence FinishGameCommand::AfterLanding() {
+    ReportLanding();
+    UI::UIScreens::Instance()->GoToScreen(TypeScreen::SHELVES_SCREEN, false);
+    ShowShelfEnvironment();
+    co_return;
+}

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "game/core/ICommand.h"
+#include "game/collection/FinishGameCommandBase.h"
 
-// The level finish. For now it shows its object, counts the level as finished and starts the
-// next; the shelves, the flight of the toy and the end-of-level screens come with the collection.
-class FinishGameCommand : public engine::Behaviour, public ICommand {
-public:
-    void Register() override {}
-    void Execute() override;
-    void UpdateState() override {}
-    void Stop() override;
+// The level finish: the toy's keeper, when it was never opened, is announced and opened on the
+// way to the shelf.
+class FinishGameCommand : public FinishGameCommandBase {
+protected:
+    engine::Sequence BeforeKeeperSlide() override;
+    engine::Sequence AfterLanding() override;
+    bool TakesTargetKeeperAtTap() const override { return true; }
+    bool VibratesOnLanding() const override { return true; }
+    int FullOpenCountOnDebugEnvironment() const override { return 5; }
+    const char* CommandName() const override { return "FinishGameCommand"; }
 };

@@ -10,6 +10,8 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Object.h"
 #include "engine/event/Event.h"
+#include "engine/sequence/Awaitables.h"
+#include "engine/sequence/Sequence.h"
 #include "game/core/AddressablesStaticCatalog.h"
 
 namespace Code::Utility {
@@ -34,6 +36,9 @@ public:
 
     template <typename T>
     static engine::AssetHandle<T> PreloadAssetAsync(const engine::AssetReferenceT<T>& reference);
+    // Preloads the asset unless it is loaded and ends once its load has.
+    template <typename T>
+    static engine::Sequence WaitForPreload(engine::AssetReferenceT<T> reference);
     template <typename T>
     static bool IsLoaded(const engine::AssetReferenceT<T>& reference) {
         auto entry = Find(reference.RuntimeKey());
@@ -127,6 +132,13 @@ void AddressablesUtility::AddOnCompleteAction(const engine::AssetReferenceT<T>& 
         return;
     }
     entry->onComplete.Add(std::move(action), owner);
+}
+
+template <typename T>
+engine::Sequence AddressablesUtility::WaitForPreload(engine::AssetReferenceT<T> reference) {
+    if (!reference.RuntimeKeyIsValid() || IsLoaded(reference)) co_return;
+    engine::AssetHandle<T> loading = PreloadAssetAsync(reference);
+    if (loading.IsValid() && !loading.IsDone()) co_await engine::Until([&loading] { return loading.IsDone(); });
 }
 
 } // namespace Code::Utility

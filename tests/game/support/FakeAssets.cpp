@@ -33,6 +33,7 @@ struct Gates {
     std::mutex mutex;
     std::condition_variable changed;
     std::unordered_map<std::string, Gate> byName;
+    std::unordered_map<std::string, std::function<engine::GameObject&()>> builders;
 };
 
 Gates& TheGates() {
@@ -72,6 +73,12 @@ void RegisterFakeLoaders() {
                 PassGate(name);
                 return std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate{
                     name, [name]() -> engine::GameObject& { return engine::GameObject::Create(name); }});
+            });
+        engine::AssetSystem::RegisterLoader<engine::ObjectTemplate>(
+            "fake-built-template", [](const std::vector<uint8_t>&, const std::string& name) {
+                PassGate(name);
+                std::lock_guard lock(TheGates().mutex);
+                return std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate{name, TheGates().builders.at(name)});
             });
         engine::AssetSystem::RegisterLoader<engine::ShaderCollection>(
             "fake-shaders", [](const std::vector<uint8_t>&, const std::string& name) {
@@ -117,6 +124,7 @@ FakeAssets::FakeAssets(engine::testing::World& world) : world_(world) {
     engine::DataPaths::SetReadOnlyDataPath(folder_.path());
     std::lock_guard lock(TheGates().mutex);
     TheGates().byName.clear();
+    TheGates().builders.clear();
 }
 
 FakeAssets::~FakeAssets() {
@@ -128,7 +136,9 @@ FakeAssets::~FakeAssets() {
     TheGates().changed.notify_all();
 }
 
-std::string FakeAssets::Add(const std::string& name, Mode mode, Kind kind) {
+std::string FakeAssets::Add(const std::string& name, Mode mode, Kind kind) { return Catalogue(name, mode, TypeTag(kind)); }
+
+std::string FakeAssets::Catalogue(const std::string& name, Mode mode, const char* typeTag) {
     std::string guid;
     {
         std::lock_guard lock(TheGates().mutex);
@@ -137,8 +147,16 @@ std::string FakeAssets::Add(const std::string& name, Mode mode, Kind kind) {
         guid = GuidOf(gates.size());
     }
     std::ofstream(folder_.path() / (name + ".fake")) << name;
-    EXPECT_TRUE(assets().catalog().Register(guid, name, TypeTag(kind), name + ".fake"));
+    EXPECT_TRUE(assets().catalog().Register(guid, name, typeTag, name + ".fake"));
     return guid;
+}
+
+std::string FakeAssets::AddTemplate(const std::string& name, std::function<engine::GameObject&()> build, Mode mode) {
+    {
+        std::lock_guard lock(TheGates().mutex);
+        TheGates().builders[name] = std::move(build);
+    }
+    return Catalogue(name, mode, "fake-built-template");
 }
 
 std::string FakeAssets::Guid(const std::string& name) const {

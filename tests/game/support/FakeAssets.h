@@ -35,6 +35,8 @@ public:
 
     // Catalogues the asset under `name`; returns its GUID.
     std::string Add(const std::string& name, Mode mode = Mode::Finishes, Kind kind = Kind::Asset);
+    // Catalogues an object template named `name` whose instances `build` makes.
+    std::string AddTemplate(const std::string& name, std::function<engine::GameObject&()> build, Mode mode = Mode::Finishes);
     engine::AssetReferenceT<FakeAsset> Reference(const std::string& name) const;
     engine::AssetReferenceT<engine::ObjectTemplate> TemplateReference(const std::string& name) const;
     std::string Guid(const std::string& name) const;
@@ -54,6 +56,8 @@ public:
     engine::AssetSystem& assets() const { return world_.scene().System<engine::AssetSystem>(); }
 
 private:
+    std::string Catalogue(const std::string& name, Mode mode, const char* typeTag);
+
     engine::testing::World& world_;
     TempFolder folder_;
 };

@@ -9,6 +9,7 @@
 #include "content/interface/ScreenCompositions.h"
 #include "content/interface/SettingsContent.h"
 #include "content/interface/TutorialContent.h"
+#include "content/scene/CollectionContent.h"
 #include "content/scene/DatabaseFiles.h"
 #include "content/scene/GameLayers.h"
 #include "content/scene/LoadingScreen.h"
@@ -21,10 +22,10 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/FinishGameCommand.h"
 #include "game/collection/FinishGameCommandLinear.h"
-#include "game/collection/ShelvesContainer.h"
 #include "game/core/AddressablesStaticCatalog.h"
 #include "game/core/CommandInvoker.h"
 #include "game/core/DataAssetLoaders.h"
@@ -48,10 +49,8 @@ void AddServices() {
     GameObject::Create("Database").AddComponent<Database>().databaseCollection = DatabaseFiles::Load();
     GameObject::Create("AddressablesStaticCatalog").AddComponent<Code::Utility::AddressablesStaticCatalog>()._staticCatalogData =
         StaticCatalogData::FromAssetCatalog(engine::Scene::Current().System<engine::AssetSystem>().catalog());
-    auto& shelves = GameObject::Create("ShelvesContainer").AddComponent<ShelvesContainer>();
     StartupContent::AddCollectionServices();
-    // One sticker catalogue for the sticker sets and the collection.
-    if (auto* system = engine::FindObjectOfType<ModelSetSystem>()) shelves.stickersCollectionData = system->stickersCollection;
+    CollectionContent::AddShelvesContainer();
     SoundContent::BuildSound();
     VibrationContent::BuildVibrationInitiator();
 }
@@ -67,18 +66,21 @@ void AddCommandInvoker() {
 }
 
 // The rig on the main camera reads its lens when it is set up, so the camera comes first.
-void AddCameraAndLight() {
-    SceneLook::AddMainCamera({0, 1.7f, -5.2f}, {0, 0.75f, 0}, 40).gameObject().AddComponent<Eye>();
+engine::Camera& AddCameraAndLight() {
+    engine::Camera& camera = SceneLook::AddMainCamera({0, 1.7f, -5.2f}, {0, 0.75f, 0}, 40);
+    camera.gameObject().AddComponent<Eye>();
     SceneLook::AddToonLight();
     SceneLook::AddRenderFeatures();
+    return camera;
 }
 
 void AddDebugConsoleSwitch() { GameObject::Create("GameDebug").AddComponent<GameDebug>(); }
 
 // The canvas, its screen manager at the root: the touch hub at the bottom, the screens, the
 // tutorial overlays above them (the popup moves above all when it shows).
-Transform& AddCanvas() {
+Transform& AddCanvas(engine::Camera& mainCamera) {
     GameObject& root = SceneLook::AddCanvas();
+    SceneLook::AddUiCamera(root, mainCamera);
     auto& screens = root.AddComponent<UI::UIScreens>();
     InputHandlerContent::Build(root.transform());
     HudContent::Built hud = HudContent::Build(root.transform());
@@ -112,9 +114,9 @@ void MainScene::Build() {
         engine::ConstructionScope scope;
         AddServices();
         AddCommandInvoker();
-        AddCameraAndLight();
+        engine::Camera& mainCamera = AddCameraAndLight();
         AddDebugConsoleSwitch();
-        Transform& canvas = AddCanvas();
+        Transform& canvas = AddCanvas(mainCamera);
         AdsCanvasContent::Build();
         AddLoadingScreen(canvas);
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scene/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/math/Mathf.h"
@@ -84,4 +85,22 @@ GameObject& SceneLook::AddCanvas() {
     scaler.SetMatchWidthOrHeight(0.5f);
     canvas.AddComponent<engine::GraphicRaycaster>();
     return canvas;
+}
+
+engine::Camera& SceneLook::AddUiCamera(GameObject& canvas, engine::Camera& main) {
+    auto& screen = *canvas.GetComponent<engine::Canvas>();
+    screen.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    screen.SetWorldCamera(&main);
+    const uint32_t topLayer = 1u << GameLayers::kTopLayer;
+    main.SetCullingMask(main.cullingMask() & ~topLayer);
+    GameObject& object = GameObject::Create("UI Camera");
+    object.transform().SetParent(&canvas.transform(), false);
+    object.transform().SetPositionAndRotation(main.transform().position(), main.transform().rotation());
+    engine::Camera& camera = object.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(main.fieldOfView());
+    camera.SetFarClipPlane(main.farClipPlane());
+    camera.SetClearFlags(engine::CameraClearFlags::Depth);
+    camera.SetCullingMask(topLayer);
+    camera.SetDepth(main.depth() + 1);
+    return camera;
 }

@@ -22,4 +22,8 @@ public:
     static CustomDepthRenderFeature& AddRenderFeatures();
     // A canvas scaled from a 1080 by 1920 portrait screen, taking pointer events.
     static engine::GameObject& AddCanvas();
+    // Puts `canvas` in `main`'s turn and gives it a "UI Camera" child that draws only
+    // "topLayer", after the canvas: what the finish lifts over its screen. The main camera stops
+    // drawing that layer.
+    static engine::Camera& AddUiCamera(engine::GameObject& canvas, engine::Camera& main);
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/scene/CollectionContent.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -30,8 +31,7 @@ void StartupContent::AddCollectionServices() {
     system.foilPhaseData = SceneAsset<Code::Data::FoilPhaseLinksData>(kFoilPhases);
     system.crashPhaseData = SceneAsset<Code::Data::CrashPhaseLinksData>(kCrashPhases);
     system.capsulePhase = SceneAsset<Core::Data::CapsulePhaseLinksData>(kCapsulePhases);
-    // At the origin: the room's floor is the ground the level's eggs stand on.
-    engine::GameObject::Create("SetRoomCreator").AddComponent<SetRoomCreator>();
+    CollectionContent::AddSetRoomCreator();
 }
 
 GameInit& StartupContent::AddLoader(const LoadingScreen::Parts& loadingScreen) {

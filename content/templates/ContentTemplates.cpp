@@ -11,6 +11,7 @@
 #include "content/phases/StandartCrashPhaseTemplate.h"
 #include "content/phases/StandartFoilPhaseTemplate.h"
 #include "content/phases/StickerPhaseTemplate.h"
+#include "content/scene/CollectionContent.h"
 #include "content/scene/StartupContent.h"
 #include "content/templates/BakedStickerTemplate.h"
 #include "content/templates/ChocolateShellTemplate.h"
@@ -22,7 +23,8 @@
 #include "content/templates/HingeCapsuleTemplate.h"
 #include "content/templates/RocketCapsuleTemplate.h"
 #include "content/templates/RoomTemplate.h"
-#include "content/templates/ShelfTemplate.h"
+#include "content/templates/SetShelfTemplate.h"
+#include "content/templates/ShelfKeeperTemplate.h"
 #include "content/templates/StickerTemplate.h"
 #include "content/templates/ToyCapsuleTemplate.h"
 #include "content/templates/ToyMalletTemplate.h"
@@ -56,16 +58,21 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     std::vector<engine::ObjectTemplate> templates;
     for (const SetArt& set : CollectionArt::Sets()) {
         templates.push_back({"Egg_" + set.setType, [&set]() -> GameObject& { return EggTemplate::Build(set); }});
-        templates.push_back({"Shelf_" + set.setType, [&set]() -> GameObject& { return ShelfTemplate::BuildSetShelf(set); }});
+        templates.push_back({"Shelf_" + set.setType, [&set]() -> GameObject& { return SetShelfTemplate::Build(set); }});
         for (const ToyArt& toy : set.toys)
             templates.push_back(
                 {toy.name, [&set, &toy]() -> GameObject& { return ToyBuilder::WithStickerSet(toy.build(), set.setType); }});
     }
-    templates.push_back({"SetRoom_Pastel", RoomTemplate::Build});
+    for (const RoomTemplate::Theme* theme : {&RoomTemplate::Pastel(), &RoomTemplate::Mint()})
+        templates.push_back({theme->name, [theme]() -> GameObject& { return RoomTemplate::Build(*theme); }});
     for (const RoomTheme& theme : RoomThemes::All())
         templates.push_back(
             {RoomBuilder::TemplateName(theme.setType), [&theme]() -> GameObject& { return RoomBuilder::Build(theme); }});
-    templates.push_back({"ShelfKeeper_Pastel", ShelfTemplate::BuildKeeperShelf});
+    templates.push_back({ShelfKeeperTemplate::kName, ShelfKeeperTemplate::Build});
+    for (const ShelfKeeperTemplate::ViewLook& view : ShelfKeeperTemplate::Views())
+        templates.push_back({ShelfKeeperTemplate::ShelfObjectName(view),
+                             [&view]() -> GameObject& { return ShelfKeeperTemplate::BuildShelfObject(view); }});
+    templates.push_back({CollectionContent::kPlaceItemFx, CollectionContent::BuildPlaceItemFx});
     templates.push_back({"FinishShine", FinishShineTemplate::Build});
     templates.push_back({"ChocolateShell", ChocolateShellTemplate::Build});
     templates.push_back({"ToyMallet", ToyMalletTemplate::Build});
@@ -109,6 +116,7 @@ void ContentTemplates::Register() {
         for (const engine::ObjectTemplate& objectTemplate : All())
             engine::ObjectTemplates::Register(objectTemplate.name, objectTemplate.build);
         FoilPrints::Register();
+        ShelfKeeperTemplate::RegisterProjectionMaterials();
         // The toys load their sticker sets, data assets, as they are built.
         DataAssetLoaders::Register();
         // The shader warm-up finds the sticker looks by name.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scene/GameLayers.h"
 #include "content/templates/ShineSpin.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
@@ -85,5 +86,7 @@ GameObject& FinishShineTemplate::Build() {
     GameObject& rays = Layer("Rays", Fan("Shine rays", 14, 2.6f, 0.2f, kRay, 0.75f), root, 0);
     rays.AddComponent<ShineSpin>();
     AddSparkles(root);
+    // Drawn by the interface camera, over the finish screen with the toy.
+    root.SetLayerRecursively(GameLayers::kTopLayer);
     return root;
 }

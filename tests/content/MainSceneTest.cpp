@@ -130,7 +130,8 @@ TEST_F(MainSceneTest, AReloadBuildsItAgainWithoutComplaint) {
     engine::LoadScene(kScene);
     world.Step(2);
     EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, ""));
-    EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), 1u);
+    // The main camera, the interface camera and the shelves view's pose: one each.
+    EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), 3u);
     // The main canvas and the fake ad's own.
     EXPECT_EQ(engine::FindObjectsOfType<engine::Canvas>().size(), 2u);
 }

@@ -5,6 +5,7 @@
 
 #include "content/phases/LinkPhaseTemplate.h"
 #include "content/phases/LocationPhaseTemplate.h"
+#include "content/scene/CollectionContent.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/scene/SceneLook.h"
 #include "content/templates/CollectionArt.h"
@@ -16,6 +17,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/collection/SetRoom.h"
+#include "game/collection/ShelvesKeeper.h"
 #include "game/phases/assembly/LinkModel.h"
 #include "game/phases/assembly/LinkModelPart.h"
 #include "game/phases/assembly/LinkModelPartProjection.h"
@@ -116,25 +119,45 @@ bool Assembly(const std::string& name) {
     return true;
 }
 
-// The keeper's room with its shelf, two set shelves on it and a few toys.
-void Room() {
-    SceneLook::AddMainCamera({0, 2.6f, -7.5f}, {0, 2.2f, 1.5f}, 50);
-    Place("SetRoom_Pastel", {0, 0, 0});
-    Place("ShelfKeeper_Pastel", {0, 0, 2.3f});
+// A keeper's room as the shelves view sees it: the keeper at its middle spot, a set shelf on
+// each spot and the first sets' toys on theirs.
+// A room wholly shown, as the room creator starts it, or, with `edge`, the part on `side` of it
+// (+1 left, -1 right) as in the middle of a wipe.
+void PlaceRoom(const std::string& roomName, float edge = -RoomTemplate::kWidth, float side = -1) {
+    engine::GameObject* roomObject = Place(roomName, {0, 0, 0});
+    if (::SetRoom* room = roomObject ? roomObject->GetComponent<::SetRoom>() : nullptr)
+        engine::Tweens::DelayedCall(*room, 0, [room, edge, side] {
+            room->SetInverseAs(side > 0);
+            room->UpdateClipPosition({edge, 0, 0, 0});
+        });
+}
+
+void Room(const std::string& roomName) {
+    SceneLook::AddMainCamera(CollectionContent::kViewAt, CollectionContent::kViewTarget, CollectionContent::kViewFieldOfView);
+    if (roomName == "wipe") {
+        PlaceRoom("SetRoom_Pastel", 0.7f, 1);
+        PlaceRoom("SetRoom_Mint", 0.7f, -1);
+    } else {
+        PlaceRoom(roomName);
+    }
+    engine::GameObject* keeper = Place(CollectionContent::kShelfKeeper, CollectionContent::kKeeperSpot);
+    if (!keeper) return;
     const auto& sets = CollectionArt::Sets();
-    for (int i = 0; i < 2; ++i) {
-        float y = 0.3f + 1.35f * static_cast<float>(i + 1);
-        Place("Shelf_" + sets[i].setType, {0, y, 2.3f});
+    const auto& spots = keeper->GetComponent<ShelvesKeeper>()->shelfSpots;
+    for (size_t i = 0; i < spots.size() && i < sets.size(); ++i) {
+        const Vector3 spot = spots[i]->position();
+        Place("Shelf_" + sets[i].setType, spot);
+        if (i > 2) continue;
         float x = -0.95f;
         for (const ToyArt& toy : sets[i].toys) {
-            Place(toy.name, {x, y, 2.2f});
+            if (engine::GameObject* placed = Place(toy.name, spot + Vector3(x, 0, 0))) placed->transform().SetLocalScale(Vector3::one() * 0.6f);
             x += 0.63f;
         }
     }
 }
 
 // A set's room as the location step shows it, a toy on its first place.
-bool SetRoom(const std::string& setType) {
+bool LocationRoom(const std::string& setType) {
     // Seen as the room step sees it.
     SceneLook::AddMainCamera(LocationPhaseTemplate::kViewOffset, LocationPhaseTemplate::kViewTargetOffset,
                              LocationPhaseTemplate::kViewFieldOfView);
@@ -251,12 +274,13 @@ bool LineupScene::Build(const std::string& view) {
     engine::ConstructionScope scope;
     SceneLook::AddToonLight();
     if (view.rfind("assembly:", 0) == 0) return Assembly(view.substr(9));
-    if (view.rfind("room:", 0) == 0) return SetRoom(view.substr(5));
+    if (view.rfind("room:", 0) == 0) return LocationRoom(view.substr(5));
     if (view == "link" || view.rfind("link:", 0) == 0) return Link(view.size() > 5 ? view.substr(5) : "");
     if (view == "location" || view.rfind("location:", 0) == 0) return LocationView(view.size() > 9 ? view.substr(9) : "");
     if (view == "eggs") Eggs();
     else if (view == "loading") Loading();
-    else if (view == "room") Room();
+    else if (view == "room") Room("SetRoom_Pastel");
+    else if (view.rfind("keeper:", 0) == 0) Room(view.substr(7));
     else if (view == "toys") AllToys();
     else if (view == "shine") Shine();
     else if (view == "crash") Crash(false);

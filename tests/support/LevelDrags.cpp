@@ -26,15 +26,18 @@ double LevelDrags(std::string& script, double start, int level, double crashSeco
     script += FoilDrags(start, pointer);
     const double crash = start + kFoilStepSeconds;
     script += CrashDrags(crash, crashSeconds, pointer);
-    const double hold = crash + crashSeconds + 0.2;
+    return ToyDrags(script, crash + crashSeconds + 0.2, level, pointer);
+}
+
+} // namespace
+
+double ToyDrags(std::string& script, double hold, int level, int pointer) {
     AppendPointerLine(script, hold, "down", pointer, kCapsule.x, kCapsule.y);
     AppendPointerLine(script, hold + kCapsuleHold, "up", pointer, kCapsule.x, kCapsule.y);
     const double assembled = AssemblyDrags(script, hold + kCapsuleHold + kUntilAssembly, LevelToyParts(level), pointer);
     const double stickered = StickerDrags(script, assembled + kUntilStickers, 3, pointer);
     return RoomDrags(script, stickered + kUntilRoom, pointer);
 }
-
-} // namespace
 
 PlayScript LevelsDrags(double start, int levels, double crashSeconds, int pointer) {
     PlayScript play;

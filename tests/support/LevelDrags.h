@@ -16,6 +16,10 @@ struct PlayScript {
 // put on it and Next pressed, and the toy carried into the room with Next pressed (the script's
 // end, for the last level). Each step's input comes late enough for the slowest the step before
 // may take; a capsule reached before the sweeps end opens under them.
+// Level `level` from its capsule on: the hold at `hold`, the toy assembled, stickered and carried
+// into the room, Next pressed; the time of the press.
+double ToyDrags(std::string& script, double hold, int level, int pointer = -1);
+
 PlayScript LevelsDrags(double start, int levels, double crashSeconds, int pointer = -1);
 
 } // namespace engine::testing

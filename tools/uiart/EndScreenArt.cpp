@@ -93,8 +93,19 @@ bool DrawSet(const SetArt& set, bool grey, const std::filesystem::path& folder) 
     return raster.WritePng((folder / "sets" / name).string());
 }
 
-// The keeper's room: a pastel wall with a window and two shelves of little toys.
-bool DrawKeeper(const std::filesystem::path& folder) {
+// One keeper's colours in its unlock picture.
+struct KeeperArt {
+    const char* name;
+    Color wall, wallShade, floor, board, boardShade;
+};
+
+const KeeperArt kKeepers[] = {
+    {"pastel", {1.0f, 0.86f, 0.90f, 1}, {0.95f, 0.76f, 0.84f, 1}, {0.86f, 0.78f, 0.98f, 1}, {1.0f, 0.93f, 0.80f, 1}, {0.90f, 0.78f, 0.62f, 1}},
+    {"mint", {0.78f, 0.95f, 0.88f, 1}, {0.66f, 0.88f, 0.80f, 1}, {1.0f, 0.82f, 0.70f, 1}, {1.0f, 0.80f, 0.86f, 1}, {0.92f, 0.66f, 0.74f, 1}},
+};
+
+// The keeper's room: a wall in its colours with a window and two shelves of little toys.
+bool DrawKeeper(const std::filesystem::path& folder, const KeeperArt& keeper) {
     constexpr int kWidth = 440, kHeight = 360;
     const Vector2 centre(kWidth / 2.0f, kHeight / 2.0f + 4);
     auto room = [&](Vector2 p) { return sdf::RoundedBox(p, centre, {190, 150}, 42); };
@@ -103,8 +114,8 @@ bool DrawKeeper(const std::filesystem::path& folder) {
     auto shelf = [&](float y) { return [&, y](Vector2 p) { return sdf::RoundedBox(p, {centre.x - 50, y}, {110, 9}, 6); }; };
     Raster raster(kWidth, kHeight);
     Shadow(raster, room, {6, -10}, 16, 0.25f);
-    Toon(raster, room, Color(1.0f, 0.86f, 0.90f, 1), Color(0.95f, 0.76f, 0.84f, 1), {-8, 6});
-    Fill(raster, floor, Color(0.86f, 0.78f, 0.98f, 1));
+    Toon(raster, room, keeper.wall, keeper.wallShade, {-8, 6});
+    Fill(raster, floor, keeper.floor);
     Fill(raster, window, Color(0.70f, 0.88f, 1.0f, 1));
     raster.Paint([&](Vector2 pixel) {
         Vector2 c = centre + Vector2(96, 62);
@@ -122,11 +133,11 @@ bool DrawKeeper(const std::filesystem::path& folder) {
             Toon(raster, body, toys[row * 3 + i], Darker(toys[row * 3 + i], 0.2f), {-4, 3});
             Outline(raster, body, kInk, 5);
         }
-        Toon(raster, shelf(y), Color(1.0f, 0.93f, 0.80f, 1), Color(0.90f, 0.78f, 0.62f, 1), {0, 4});
+        Toon(raster, shelf(y), keeper.board, keeper.boardShade, {0, 4});
         Outline(raster, shelf(y), kInk, 5);
     }
     Outline(raster, room, kInk, 9);
-    return raster.WritePng((folder / "keeper_pastel.png").string());
+    return raster.WritePng((folder / (std::string("keeper_") + keeper.name + ".png")).string());
 }
 
 // A tall white card with a lavender rim; the screens tint it.
@@ -260,7 +271,8 @@ bool DrawBadge(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
     std::filesystem::path folder = argc > 1 ? argv[1] : TOYEGGS_UI_ART_DIR;
     std::filesystem::create_directories(folder / "sets");
-    bool ok = DrawKeeper(folder) && DrawCard(folder) && DrawButton(folder) && DrawGlow(folder) && DrawSpinner(folder) &&
+    bool ok = std::all_of(std::begin(kKeepers), std::end(kKeepers), [&](const KeeperArt& keeper) { return DrawKeeper(folder, keeper); }) &&
+              DrawCard(folder) && DrawButton(folder) && DrawGlow(folder) && DrawSpinner(folder) &&
               DrawMarks(folder) && DrawBadge(folder) &&
               DrawRibbon(folder, "end_ribbon", Color::white(), Color(0.80f, 0.80f, 0.86f, 1)) &&
               DrawRibbon(folder, "end_ribbon_gold", Color(1.0f, 0.85f, 0.42f, 1), Color(0.93f, 0.70f, 0.30f, 1));

@@ -113,8 +113,9 @@ void MainScene::Build() {
     {
         engine::ConstructionScope scope;
         AddServices();
-        AddCommandInvoker();
+        // Before the invoker: the commands cache the main camera as they are registered.
         engine::Camera& mainCamera = AddCameraAndLight();
+        AddCommandInvoker();
         AddDebugConsoleSwitch();
         Transform& canvas = AddCanvas(mainCamera);
         AdsCanvasContent::Build();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/scene/GameLayers.h"
+#include "content/templates/ShineFade.h"
 #include "content/templates/ShineSpin.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
@@ -60,7 +61,7 @@ GameObject& Layer(const char* name, std::shared_ptr<engine::Mesh> mesh, GameObje
     return layer;
 }
 
-void AddSparkles(GameObject& parent) {
+engine::ParticleSystem& AddSparkles(GameObject& parent) {
     GameObject& object = GameObject::Create("Sparkles");
     object.transform().SetParent(&parent.transform(), false);
     auto& sparkles = object.AddComponent<engine::ParticleSystem>();
@@ -76,16 +77,23 @@ void AddSparkles(GameObject& parent) {
     sparkles.colorOverLifetime().enabled = true;
     sparkles.colorOverLifetime().start = Color::white();
     sparkles.colorOverLifetime().end = Color(1, 1, 1, 0);
+    return sparkles;
+}
+
+std::shared_ptr<engine::Material> FanMaterial(GameObject& layer) {
+    return layer.GetComponent<engine::MeshRenderer>()->sharedMaterial();
 }
 
 } // namespace
 
 GameObject& FinishShineTemplate::Build() {
     GameObject& root = GameObject::Create("FinishShine");
-    Layer("Glow", Fan("Shine glow", 48, 1.4f, 2 * Mathf::PI / 48 + 0.01f, kGlow, 0.85f), root, 0.02f);
+    GameObject& glow = Layer("Glow", Fan("Shine glow", 48, 1.4f, 2 * Mathf::PI / 48 + 0.01f, kGlow, 0.85f), root, 0.02f);
     GameObject& rays = Layer("Rays", Fan("Shine rays", 14, 2.6f, 0.2f, kRay, 0.75f), root, 0);
     rays.AddComponent<ShineSpin>();
-    AddSparkles(root);
+    auto& fade = root.AddComponent<ShineFade>();
+    fade.sparkles = &AddSparkles(root);
+    fade.fans = {FanMaterial(glow), FanMaterial(rays)};
     // Drawn by the interface camera, over the finish screen with the toy.
     root.SetLayerRecursively(GameLayers::kTopLayer);
     return root;

@@ -250,4 +250,32 @@ TEST_F(CollectionContentTest, TheInterfaceCameraDrawsOnlyTheTopLayerAfterTheScre
         EXPECT_EQ(renderer->gameObject().layer(), GameLayers::kTopLayer);
 }
 
+// The finish stops only the shine's emission: its glow and rays fade out with it, and back in
+// when the next finish starts it, whatever the frame time.
+TEST_F(CollectionContentTest, TheShineFadesOutAndInWithItsEmission) {
+    Build();
+    engine::GameObject& shine = Make("FinishShine");
+    auto* sparkles = shine.GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_NE(sparkles, nullptr);
+    auto alphas = [&shine] {
+        std::vector<float> found;
+        for (engine::MeshRenderer* fan : shine.GetComponentsInChildren<engine::MeshRenderer>())
+            found.push_back(fan->sharedMaterial()->GetColor("_Color").a);
+        return found;
+    };
+    ASSERT_EQ(alphas().size(), 2u);
+    for (double dt : {1.0 / 60, 1.0 / 20}) {
+        SCOPED_TRACE(dt);
+        world.SetFrameTime(dt);
+        sparkles->emission().enabled = false;
+        world.StepSeconds(0.15);
+        for (float alpha : alphas()) EXPECT_NEAR(alpha, 0.5f, 0.18f);
+        world.StepSeconds(0.2);
+        for (float alpha : alphas()) EXPECT_EQ(alpha, 0);
+        sparkles->emission().enabled = true;
+        world.StepSeconds(0.35);
+        for (float alpha : alphas()) EXPECT_EQ(alpha, 1);
+    }
+}
+
 } // namespace

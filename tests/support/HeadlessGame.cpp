@@ -54,7 +54,7 @@ nlohmann::json HeadlessGame::SavedValue(const std::string& key) const {
     return nlohmann::json::parse(strings.at(key).get<std::string>()).at("m_Value");
 }
 
-void HeadlessGame::Save(const std::string& key, int value) const {
+void HeadlessGame::Save(const std::string& key, const nlohmann::json& value) const {
     nlohmann::json prefs = {{"floats", nlohmann::json::object()}, {"ints", nlohmann::json::object()}};
     if (std::ifstream in(dataDir_ / "prefs.json"); in) prefs = nlohmann::json::parse(in);
     prefs["strings"][key] = nlohmann::json{{"m_Version", "1.0"}, {"m_Value", value}}.dump();

@@ -32,7 +32,7 @@ public:
     // A plain int of the preference store (no wrapper); nullopt while never set.
     std::optional<int> PreferenceInt(const std::string& key) const;
     // Stores a progress value as the game's own wrapper would.
-    void Save(const std::string& key, int value) const;
+    void Save(const std::string& key, const nlohmann::json& value) const;
 
 private:
     std::string binary_;

@@ -59,8 +59,11 @@ ShotRun::ShotRun() {
     if (char* made = ::mkdtemp(pattern.data())) folder_ = made;
 }
 
+// TOYEGGS_KEEP_SHOTS=DIR copies the shots there before they go, to be looked at.
 ShotRun::~ShotRun() {
     std::error_code ignored;
+    if (const char* keep = std::getenv("TOYEGGS_KEEP_SHOTS"))
+        fs::copy(folder_, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive, ignored);
     fs::remove_all(folder_, ignored);
 }
 

@@ -192,17 +192,29 @@ void Scene::DeactivateObject(GameObject& object) {
     }
 }
 
+// Hooks may add or remove components and children, so each object walks a copy of its lists.
+// The copies share one stack, each level using the range it pushed and dropping it on the way
+// out, so a large subtree is not an allocation per object.
 void Scene::ActivateSubtree(GameObject& root) {
     if (!ShouldBeLive(root)) return;
-    std::vector<Component*> components;
-    for (auto& component : root.components_) components.push_back(component.get());
-    for (Component* component : components) {
+    struct Range {
+        std::vector<void*>& stack;
+        size_t begin = stack.size();
+        ~Range() { stack.resize(begin); }
+    } range{activationStack_};
+    for (auto& component : root.components_) activationStack_.push_back(component.get());
+    const size_t componentsEnd = activationStack_.size();
+    for (size_t i = range.begin; i < componentsEnd; ++i) {
         if (!ShouldBeLive(root)) return;
-        ActivateComponent(*component);
+        ActivateComponent(*static_cast<Component*>(activationStack_[i]));
     }
-    std::vector<Transform*> children = root.transform().children();
-    for (Transform* child : children)
+    activationStack_.resize(componentsEnd);
+    for (Transform* child : root.transform().children()) activationStack_.push_back(child);
+    const size_t childrenEnd = activationStack_.size();
+    for (size_t i = componentsEnd; i < childrenEnd; ++i) {
+        auto* child = static_cast<Transform*>(activationStack_[i]);
         if (child->parent() == &root.transform()) ActivateSubtree(child->gameObject());
+    }
 }
 
 void Scene::RefreshActivity(GameObject& object, bool parentActive, std::vector<GameObject*>& changed) {

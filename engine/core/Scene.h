@@ -144,6 +144,8 @@ private:
 
     int constructionDepth_ = 0;
     std::vector<Component*> constructed_;
+    // The components and children an activation walks; see ActivateSubtree.
+    std::vector<void*> activationStack_;
 
     int activeSceneIndex_ = -1;
     int pendingSceneIndex_ = -1;

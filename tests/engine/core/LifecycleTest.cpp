@@ -63,6 +63,20 @@ public:
     int updates = 0;
 };
 
+// Turns another subtree on from its OnEnable and adds a child under its own object, as a
+// screen switching its parts on when it shows does.
+class Opener : public Behaviour {
+public:
+    void OnEnable() override {
+        journal.push_back(name() + ".OnEnable");
+        if (other) other->SetActive(true);
+        GameObject& added = GameObject::Create(name() + "+");
+        added.AddComponent<Recorder>();
+        added.transform().SetParent(&transform());
+    }
+    GameObject* other = nullptr;
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
@@ -119,6 +133,33 @@ TEST_F(LifecycleTest, SubtreeActivatedAtOnceRunsHooksInPreOrder) {
     journal.clear();
     root.SetActive(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"root.OnDisable", "a.OnDisable", "a1.OnDisable", "b.OnDisable"}));
+}
+
+// An activation started from a hook of another finishes before the outer one goes on with the
+// rest of its tree, and a child a hook adds is live and enabled once.
+TEST_F(LifecycleTest, ActivationFromAnEnableHookRunsWhollyInsideTheOuterOne) {
+    GameObject& root = GameObject::Create("root");
+    root.SetActive(false);
+    GameObject& elsewhere = GameObject::Create("elsewhere");
+    elsewhere.SetActive(false);
+    auto child = [](GameObject& parent, const std::string& name) -> GameObject& {
+        GameObject& made = GameObject::Create(name);
+        made.AddComponent<Recorder>();
+        made.transform().SetParent(&parent.transform());
+        return made;
+    };
+    GameObject& a = child(root, "a");
+    a.AddComponent<Opener>().other = &elsewhere;
+    child(a, "a1");
+    child(root, "b");
+    child(child(elsewhere, "e1"), "e2");
+    journal.clear();
+    root.SetActive(true);
+    // Each was created as it was made, while still outside the inactive trees.
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.OnEnable", "e1.OnEnable", "e2.OnEnable", "a+.OnCreate",
+                                                 "a+.OnEnable", "a1.OnEnable", "b.OnEnable"}));
+    for (GameObject* object : {&a, &elsewhere})
+        for (Recorder* recorder : object->GetComponentsInChildren<Recorder>()) EXPECT_TRUE(recorder->isActiveAndEnabled());
 }
 
 TEST_F(LifecycleTest, TemplateRootSeesItsWholeHierarchyInCreate) {

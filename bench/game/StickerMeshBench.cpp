@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/game/StickerPatch.h"
 #include "bench/support/BenchLines.h"
 #include "engine/render/Mesh.h"
 #include "engine/storage/DataPaths.h"
@@ -18,39 +18,6 @@
 namespace {
 
 constexpr int kStickers = 1000;
-
-// A sticker clipped from a toy's curved side: a 17 x 17 grid (289 vertices) over a bump, with
-// the streams the projector gives it.
-std::shared_ptr<engine::Mesh> ProjectedPatch() {
-    constexpr int kSide = 17;
-    std::vector<engine::Vector3> vertices, normals;
-    std::vector<engine::Vector4> tangents;
-    std::vector<engine::Vector2> planar, source;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            float u = x / float(kSide - 1), v = y / float(kSide - 1);
-            float bump = 0.02f * std::sin(u * 3.1f) * std::sin(v * 3.1f);
-            vertices.push_back({u * 0.1f - 0.05f, v * 0.1f - 0.05f, bump});
-            normals.push_back(engine::Vector3(-bump, -bump, -1).normalized());
-            tangents.push_back({1, 0, 0, -1});
-            planar.push_back({u, v});
-            source.push_back({0.3f + u * 0.2f, 0.6f + v * 0.1f});
-        }
-    std::vector<int> triangles;
-    for (int y = 0; y + 1 < kSide; ++y)
-        for (int x = 0; x + 1 < kSide; ++x) {
-            int c = y * kSide + x;
-            triangles.insert(triangles.end(), {c, c + kSide, c + 1, c + 1, c + kSide, c + kSide + 1});
-        }
-    auto mesh = std::make_shared<engine::Mesh>("sticker");
-    mesh->SetVertices(vertices);
-    mesh->SetNormals(normals);
-    mesh->SetTangents(tangents);
-    mesh->SetUVs(0, planar);
-    mesh->SetUVs(1, source);
-    mesh->SetTriangles(triangles, 0);
-    return mesh;
-}
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -67,7 +34,7 @@ void sticker_meshes_1000_read(benchmark::State& state) {
     engine::PreferenceStore::SetCurrent(&prefs);
     {
         engine::testing::World world;
-        auto patch = ProjectedPatch();
+        auto patch = bench::ProjectedStickerPatch();
         for (int i = 0; i < kStickers; ++i) StickersMeshManager::AddSticker(patch);
     }
     std::vector<std::filesystem::path> files;

@@ -8,6 +8,7 @@
 #include "content/scene/CollectionContent.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/scene/SceneLook.h"
+#include "content/scene/StartupContent.h"
 #include "content/templates/CollectionArt.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/rooms/RoomBuilder.h"
@@ -18,6 +19,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/collection/SetRoom.h"
+#include "game/collection/Shelf.h"
+#include "game/collection/ShelfItem.h"
+#include "game/core/DataAssetLoaders.h"
 #include "game/collection/ShelvesKeeper.h"
 #include "game/phases/assembly/LinkModel.h"
 #include "game/phases/assembly/LinkModelPart.h"
@@ -119,8 +123,6 @@ bool Assembly(const std::string& name) {
     return true;
 }
 
-// A keeper's room as the shelves view sees it: the keeper at its middle spot, a set shelf on
-// each spot and the first sets' toys on theirs.
 // A room wholly shown, as the room creator starts it, or, with `edge`, the part on `side` of it
 // (+1 left, -1 right) as in the middle of a wipe.
 void PlaceRoom(const std::string& roomName, float edge = -RoomTemplate::kWidth, float side = -1) {
@@ -132,7 +134,12 @@ void PlaceRoom(const std::string& roomName, float edge = -RoomTemplate::kWidth, 
         });
 }
 
+// A keeper's room as the shelves view sees it: the keeper at its middle spot, a set shelf on
+// each spot, the first three sets' toys collected and the rest silhouettes.
 void Room(const std::string& roomName) {
+    // The shelves read their sets from the collection data.
+    DataAssetLoaders::Register();
+    StartupContent::AddCollectionServices();
     SceneLook::AddMainCamera(CollectionContent::kViewAt, CollectionContent::kViewTarget, CollectionContent::kViewFieldOfView);
     if (roomName == "wipe") {
         PlaceRoom("SetRoom_Pastel", 0.7f, 1);
@@ -145,14 +152,18 @@ void Room(const std::string& roomName) {
     const auto& sets = CollectionArt::Sets();
     const auto& spots = keeper->GetComponent<ShelvesKeeper>()->shelfSpots;
     for (size_t i = 0; i < spots.size() && i < sets.size(); ++i) {
-        const Vector3 spot = spots[i]->position();
-        Place("Shelf_" + sets[i].setType, spot);
-        if (i > 2) continue;
-        float x = -0.95f;
-        for (const ToyArt& toy : sets[i].toys) {
-            if (engine::GameObject* placed = Place(toy.name, spot + Vector3(x, 0, 0))) placed->transform().SetLocalScale(Vector3::one() * 0.6f);
-            x += 0.63f;
-        }
+        engine::GameObject* placed = Place("Shelf_" + sets[i].setType, spots[i]->position());
+        Shelf* shelf = placed ? placed->GetComponent<Shelf>() : nullptr;
+        if (!shelf) continue;
+        const bool collected = i < 3;
+        engine::Tweens::DelayedCall(*shelf, 0, [shelf, collected] {
+            for (ShelfItem* item : shelf->GetComponentsInChildren<ShelfItem>(true)) {
+                if (collected) item->Show();
+                else item->Hide(true);
+            }
+            if (collected) shelf->Open();
+            else shelf->Close();
+        });
     }
 }
 

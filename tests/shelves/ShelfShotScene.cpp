@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/scene/SceneLook.h"
+#include "content/scene/StartupContent.h"
 #include "content/templates/CollectionArt.h"
 #include "content/templates/ContentTemplates.h"
 #include "engine/assets/ObjectTemplates.h"
@@ -11,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tweens.h"
 #include "game/collection/Shelf.h"
+#include "game/core/DataAssetLoaders.h"
 #include "game/collection/ShelfItem.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/MoravelConfig.h"
@@ -81,7 +83,10 @@ bool ShelfShotScene::Build(const std::string& view) {
     ContentTemplates::Register();
     // The closed shelves' labels are localized.
     if (!Moravel::isInitialized()) Moravel::init(MoravelConfig());
+    DataAssetLoaders::Register();
     engine::ConstructionScope scope;
+    // The shelves read their sets from the collection data.
+    StartupContent::AddCollectionServices();
     SceneLook::AddToonLight();
     if (view == "collected:0" || view == "collected:1") Collected(view.back() - '0');
     else if (view == "silhouettes") Silhouettes();

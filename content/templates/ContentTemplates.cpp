@@ -2,6 +2,7 @@
 
 #include "content/interface/SaveKeeperTemplate.h"
 #include "content/look/StickerMaterials.h"
+#include "content/phases/ChoicePhaseTemplate.h"
 #include "content/phases/DispatcherTemplate.h"
 #include "content/phases/FoilPrints.h"
 #include "content/phases/LinkPhaseTemplate.h"
@@ -99,6 +100,7 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back({"LinkPhase", LinkPhaseTemplate::Build});
     templates.push_back({"StickerPhase", StickerPhaseTemplate::Build});
     templates.push_back({"LocationPhase", LocationPhaseTemplate::Build});
+    templates.push_back({"ChoicePhase", ChoicePhaseTemplate::Build});
     templates.push_back({"Sticker", StickerTemplate::Build});
     templates.push_back({"BakedSticker", BakedStickerTemplate::Build});
     return templates;

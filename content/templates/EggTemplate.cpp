@@ -1,28 +1,53 @@
 #include "content/templates/EggTemplate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
+#include "content/look/FoilLook.h"
 #include "content/look/ToonMaterial.h"
 #include "content/meshes/LatheMesh.h"
-#include "content/meshes/PrimitiveMesh.h"
+#include "content/scene/GameLayers.h"
 #include "content/templates/Figure.h"
+#include "content/templates/SceneObjects.h"
+#include "content/templates/TitleLetters.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Quaternion.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/ModelSetType.h"
+#include "game/phases/choice/Egg.h"
 
 using engine::Color;
 using engine::GameObject;
-namespace Mathf = engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
 
 namespace {
 
-constexpr int kRings = 48;
 // Where the cap starts and the band sits, as a fraction of the egg's height.
 constexpr float kCapFrom = 0.64f;
 constexpr float kBandFrom = 0.6f;
 constexpr float kBandTo = 0.68f;
+constexpr float kBandThickness = 0.022f;
+// Prints round the egg and up it, so the pattern's cells come out about square.
+constexpr float kPrintsAround = 2;
+constexpr float kPrintsUp = 1.2f;
+// The letters stand a little out of the shell, the word wrapped round most of the front.
+constexpr float kTitleLift = 0.012f;
+constexpr float kTitleMaxHeight = 0.26f;
+constexpr float kTitleDegrees = 130;
+constexpr float kDrag = 0.5f;
+constexpr float kAngularDrag = 2;
+
+struct Detail {
+    int rings;
+    int segments;
+    int bandSteps;
+};
+constexpr Detail kDetailed{48, 64, 8};
+constexpr Detail kLight{9, 16, 0};
 
 // The egg's profile point at profile angle t (0 at the bottom, pi at the top).
 Vector2 EggPoint(float t) {
@@ -33,59 +58,156 @@ Vector2 EggPoint(float t) {
 // The profile angle at which the egg reaches `fraction` of its height.
 float AngleAtHeight(float fraction) { return std::acos(1.0f - 2.0f * fraction); }
 
-std::shared_ptr<engine::Mesh> ShellMesh() {
-    auto mesh = LatheMesh::Build(LatheMesh::EggProfile(EggTemplate::kWidth, EggTemplate::kHeight, kRings), 64, "Egg shell");
-    std::vector<int> lower, cap;
-    const std::vector<int>& all = mesh->triangles(0);
+FoilLook::Pattern PatternOf(const std::string& setType) {
+    static const std::map<std::string, FoilLook::Pattern> patterns{
+        {"Heroes", FoilLook::Pattern::Stars},     {"Mages", FoilLook::Pattern::Dots},
+        {"Christmas", FoilLook::Pattern::Stripes}, {"Halloween", FoilLook::Pattern::Zigzag},
+        {"Blocks", FoilLook::Pattern::Checks},    {"Hipsters", FoilLook::Pattern::Hearts},
+    };
+    auto found = patterns.find(setType);
+    return found == patterns.end() ? FoilLook::Pattern::Dots : found->second;
+}
+
+Color Pale(Color color, float towardWhite) {
+    return Color(color.r + (1 - color.r) * towardWhite, color.g + (1 - color.g) * towardWhite,
+                 color.b + (1 - color.b) * towardWhite, 1);
+}
+
+// The egg's outline, `rings` even steps bottom to top with a ring on each edge of the band.
+std::vector<Vector2> EggOutline(int rings) {
+    std::vector<float> angles{AngleAtHeight(kBandFrom), AngleAtHeight(kCapFrom), AngleAtHeight(kBandTo)};
+    for (int i = 0; i <= rings; ++i) angles.push_back(engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(rings));
+    std::sort(angles.begin(), angles.end());
+    std::vector<Vector2> outline;
+    for (float t : angles) outline.push_back(EggPoint(t));
+    return outline;
+}
+
+// The shell cut across at `cuts` (fractions of the height, rising): sub-mesh k lies between cut
+// k - 1 and cut k. The printed part, sub-mesh 0, has its UVs tiled for the print.
+std::shared_ptr<engine::Mesh> ShellMesh(const Detail& detail, const std::vector<float>& cuts) {
+    auto mesh = LatheMesh::Build(EggOutline(detail.rings), detail.segments, "Egg shell");
+    std::vector<std::vector<int>> parts(cuts.size() + 1);
+    const std::vector<int> all = mesh->triangles(0);
+    const auto& vertices = mesh->vertices();
     for (size_t i = 0; i < all.size(); i += 3) {
-        float y = mesh->vertices()[all[i]].y / EggTemplate::kHeight;
-        std::vector<int>& part = y >= kCapFrom ? cap : lower;
-        part.insert(part.end(), {all[i], all[i + 1], all[i + 2]});
+        float y = (vertices[all[i]].y + vertices[all[i + 1]].y + vertices[all[i + 2]].y) / 3 / EggTemplate::kHeight;
+        size_t part = 0;
+        while (part < cuts.size() && y >= cuts[part]) ++part;
+        parts[part].insert(parts[part].end(), {all[i], all[i + 1], all[i + 2]});
     }
-    mesh->SetTriangles(lower, 0);
-    mesh->SetTriangles(cap, 1);
+    mesh->SetSubMeshCount(static_cast<int>(parts.size()));
+    for (size_t k = 0; k < parts.size(); ++k) mesh->SetTriangles(parts[k], static_cast<int>(k));
+    std::vector<Vector2> uvs;
+    mesh->GetUVs(0, uvs);
+    for (Vector2& uv : uvs) uv = Vector2(uv.x * kPrintsAround, uv.y * kPrintsUp);
+    mesh->SetUVs(0, uvs);
     return mesh;
 }
 
 // A ring that hugs the egg between two heights, standing a little proud of the shell.
-std::shared_ptr<engine::Mesh> BandMesh() {
-    constexpr float kThickness = 0.022f;
-    constexpr int kSteps = 8;
+std::shared_ptr<engine::Mesh> BandMesh(const Detail& detail) {
     float from = AngleAtHeight(kBandFrom), to = AngleAtHeight(kBandTo);
     std::vector<Vector2> profile{EggPoint(from)};
-    for (int k = 0; k <= kSteps; ++k) {
-        float t = from + (to - from) * static_cast<float>(k) / kSteps;
-        profile.push_back(EggPoint(t) + Vector2(kThickness, 0));
+    for (int k = 0; k <= detail.bandSteps; ++k) {
+        float t = from + (to - from) * static_cast<float>(k) / static_cast<float>(detail.bandSteps);
+        profile.push_back(EggPoint(t) + Vector2(kBandThickness, 0));
     }
     profile.push_back(EggPoint(to));
-    return LatheMesh::Build(profile, 64, "Egg band");
+    return LatheMesh::Build(profile, detail.segments, "Egg band");
 }
 
-void AddDots(Figure& figure, GameObject& shell, Color color) {
-    auto dot = PrimitiveMesh::Sphere(0.075f);
-    auto paint = ToonMaterial::Plastic("Egg dots", color, 0.5f);
-    paint->SetFloat("_OutlineWidth", 0);
-    // Spread round the lower half, alternating between two heights.
-    for (int i = 0; i < 7; ++i) {
-        float around = 2 * Mathf::PI * (static_cast<float>(i) + 0.3f) / 7;
-        float t = AngleAtHeight(i % 2 == 0 ? 0.32f : 0.47f);
-        Vector2 point = EggPoint(t);
-        Vector3 normal = Vector3(std::cos(around) * std::sin(t), -std::cos(t) * 0.6f, std::sin(around) * std::sin(t)).normalized();
-        Vector3 position(point.x * std::cos(around), point.y, point.x * std::sin(around));
-        GameObject& spot = figure.Part("Dot", dot, paint, position - normal * 0.02f, {}, {1, 1, 0.3f}, &shell);
-        spot.transform().SetLocalRotation(engine::Quaternion::LookRotation(normal));
-    }
+// What every egg of a set shares, built once: the print and both models' meshes.
+struct SetEggLook {
+    std::shared_ptr<engine::Texture2D> print;
+    std::shared_ptr<engine::Mesh> detailedShell, detailedBand, lightShell;
+};
+
+const SetEggLook& LookOf(const SetArt& set) {
+    static std::map<std::string, SetEggLook> looks;
+    auto found = looks.find(set.setType);
+    if (found != looks.end()) return found->second;
+    SetEggLook look;
+    look.print = FoilLook::PatternTexture("Egg print " + set.setType, PatternOf(set.setType), set.shell, Pale(set.shell, 0.55f));
+    look.detailedShell = ShellMesh(kDetailed, {kCapFrom});
+    look.detailedBand = BandMesh(kDetailed);
+    // The light model paints its band on the shell rather than standing it proud.
+    look.lightShell = ShellMesh(kLight, {kBandFrom, kBandTo});
+    return looks.emplace(set.setType, std::move(look)).first->second;
 }
+
+struct Paints {
+    std::shared_ptr<engine::Material> print, cap, foil, letters;
+};
+
+Paints PaintsOf(const SetArt& set, const SetEggLook& look) {
+    Paints paints;
+    paints.print = ToonMaterial::Plastic("Egg print", Color::white(), 0.6f);
+    paints.print->SetTexture("_MainTex", look.print);
+    paints.cap = ToonMaterial::Plastic("Egg cap", set.cap, 0.6f);
+    paints.foil = ToonMaterial::Foil("Egg foil", set.foil);
+    paints.letters = ToonMaterial::Plastic("Egg letters", Pale(set.foil, 0.25f), 0.75f);
+    // Small letters keep their shape under a finer line.
+    paints.letters->SetFloat("_OutlineWidth", 1.3f);
+    return paints;
+}
+
+// The detailed model: the printed shell and its cap, the foil band standing proud round it.
+GameObject& DetailedModel(Figure& figure, GameObject& body, const SetEggLook& look, const Paints& paints) {
+    GameObject& model = SceneObjects::Child(body.transform(), "OriginalModel");
+    GameObject& shell = figure.Part("Shell", look.detailedShell, paints.print, {}, {}, Vector3::one(), &model);
+    shell.GetComponent<engine::MeshRenderer>()->SetSharedMaterials({paints.print, paints.cap});
+    figure.Part("Foil band", look.detailedBand, paints.foil, {}, {}, Vector3::one(), &model);
+    return model;
+}
+
+// The light model: one shell, its band painted on between the print and the cap.
+GameObject& LightModel(Figure& figure, GameObject& body, const SetEggLook& look, const Paints& paints) {
+    GameObject& model = SceneObjects::Child(body.transform(), "OptimizedModel");
+    GameObject& shell = figure.Part("Shell", look.lightShell, paints.print, {}, {}, Vector3::one(), &model);
+    shell.GetComponent<engine::MeshRenderer>()->SetSharedMaterials({paints.print, paints.foil, paints.cap});
+    return model;
+}
+
+void AddPhysics(GameObject& root) {
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetMass(EggTemplate::kMass);
+    body.SetDrag(kDrag);
+    body.SetAngularDrag(kAngularDrag);
+    // Centred on the egg, so the body's centre of mass is its middle, not the point it rests on.
+    auto& shape = root.AddComponent<engine::CapsuleCollider>();
+    shape.SetDirection(1);
+    shape.SetRadius(EggTemplate::kWidth / 2);
+    shape.SetHeight(EggTemplate::kHeight);
+    shape.SetCenter({0, EggTemplate::kHeight / 2, 0});
+}
+
+float RadiusAtHeight(float y) { return EggPoint(AngleAtHeight(y / EggTemplate::kHeight)).x; }
 
 } // namespace
 
 GameObject& EggTemplate::Build(const SetArt& set) {
+    const SetEggLook& look = LookOf(set);
+    const Paints paints = PaintsOf(set, look);
     Figure figure("Egg_" + set.setType);
-    auto lower = ToonMaterial::Plastic("Egg shell", set.shell, 0.55f);
-    auto cap = ToonMaterial::Plastic("Egg cap", set.cap, 0.55f);
-    GameObject& shell = figure.Part("Shell", ShellMesh(), lower, {});
-    shell.GetComponent<engine::MeshRenderer>()->SetSharedMaterials({lower, cap});
-    figure.Part("Foil band", BandMesh(), ToonMaterial::Foil("Egg foil", set.foil), {}, {}, Vector3::one(), &shell);
-    AddDots(figure, shell, set.cap);
-    return figure.root();
+    GameObject& root = figure.root();
+    root.SetLayer(GameLayers::kChoose);
+    GameObject& body = SceneObjects::Child(root.transform(), "Body");
+    GameObject& detailed = DetailedModel(figure, body, look, paints);
+    GameObject& light = LightModel(figure, body, look, paints);
+    // The heap shows the light model; the chosen egg switches to the detailed one.
+    detailed.SetActive(false);
+    GameObject& title = SceneObjects::Child(body.transform(), "TitleSpot", {0, kTitleHeight, 0});
+    TitleLetters::Build(title.transform(), set.setType, RadiusAtHeight(kTitleHeight) + kTitleLift, kTitleMaxHeight, kTitleDegrees,
+                        paints.letters);
+    AddPhysics(root);
+
+    auto& egg = root.AddComponent<Egg>();
+    egg.setType = ModelSetTypeFromName(set.setType).value_or(Unknown);
+    egg.shelfId = 0;
+    egg.body = &body.transform();
+    egg.titleSpot = &title.transform();
+    egg.originalModel = &detailed;
+    egg.optimizedModel = &light;
+    return root;
 }

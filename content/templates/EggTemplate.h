@@ -2,12 +2,18 @@
 
 #include "content/templates/SetArt.h"
 
-// A set's egg: a toon egg in the set's two colours, its cap split off by a band of foil, a few
-// dots of the cap's colour below. Resting on y = 0.
+// A set's toy egg as the choice heap holds it: a glossy egg printed with the set's pattern in its
+// colours, its cap split off by a band of foil, the set's name in puffy letters round its belly.
+// A rigid body on the layer "choose" with a capsule collider about its middle, heavy enough that a throw reads as a
+// toss; a light model shown in the heap and a detailed one while chosen, both under the body (the
+// first child), the letters on the title spot beside them. Resting on y = 0.
 class EggTemplate {
 public:
     static constexpr float kWidth = 0.95f;
     static constexpr float kHeight = 1.25f;
+    static constexpr float kMass = 10;
+    // Where the letters run round the egg: its widest part, below the band.
+    static constexpr float kTitleHeight = 0.5f;
 
     static engine::GameObject& Build(const SetArt& set);
 };

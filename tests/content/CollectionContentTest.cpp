@@ -29,6 +29,8 @@
 #include "game/collection/ShelfKeeperTitle.h"
 #include "game/collection/ShelvesContainer.h"
 #include "game/collection/ShelvesKeeper.h"
+#include "game/core/EpicChanceData.h"
+#include "game/core/ModelSet.h"
 #include "game/core/ModelSetSystem.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/MoravelConfig.h"
@@ -275,6 +277,23 @@ TEST_F(CollectionContentTest, TheShineFadesOutAndInWithItsEmission) {
         sparkles->emission().enabled = true;
         world.StepSeconds(0.35);
         for (float alpha : alphas()) EXPECT_EQ(alpha, 1);
+    }
+}
+
+// The heap shows each egg's epic chance from these tables, by its index among the set's eggs
+// and the toys already collected: each needs an entry a toy, in percent.
+TEST_F(CollectionContentTest, EverySetsEpicChancesHaveAnEntryPerToyInPercent) {
+    Build();
+    for (const auto& set : ModelSetSystem::Instance()->ModelSetData()->modelSetList) {
+        SCOPED_TRACE(ModelSetTypeName(set->setType));
+        ASSERT_TRUE(set->epicChanceData);
+        const size_t toys = set->modelInfos.size();
+        EXPECT_GE(set->epicChanceData->startChances.size(), toys);
+        EXPECT_GE(set->epicChanceData->chanceSteps.size(), toys);
+        for (float chance : set->epicChanceData->startChances) {
+            EXPECT_GE(chance, 1);
+            EXPECT_LE(chance, 100);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/sequence/Awaitables.h"
 #include "game/core/DataAssetLoaders.h"
 #include "game/interface/ChoicePhaseScreen.h"
@@ -83,7 +84,8 @@ bool HudShotScene::Build(const std::string& screen) {
     if (shot == Shots().end()) return false;
     SceneLook::AddMainCamera({0, 1.05f, -4.4f}, {0, 0.62f, 0}, 34);
     SceneLook::AddToonLight();
-    EggTemplate::Build(CollectionArt::Sets().front());
+    // The egg is a rigid body of the choice heap; here it stands still behind the screen.
+    EggTemplate::Build(CollectionArt::Sets().front()).GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
     engine::GameObject& canvas = SceneLook::AddCanvas();
     auto& screens = canvas.AddComponent<UI::UIScreens>();
     InputHandlerContent::Build(canvas.transform());

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/phases/LinkPhaseTemplate.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/lineup/ChoiceLineup.h"
 #include "content/phases/LocationPhaseTemplate.h"
 #include "content/scene/CollectionContent.h"
 #include "content/scene/LoadingScreen.h"
@@ -58,7 +60,9 @@ void Grid(const std::vector<std::string>& names, float turn) {
     for (size_t i = 0; i < names.size(); ++i) {
         float column = i % 2 == 0 ? -0.5f : 0.5f;
         if (i + 1 == names.size() && i % 2 == 0) column = 0;
-        Place(names[i], {column * kColumnStep, top - static_cast<float>(i / 2) * kRowStep, 0}, turn);
+        engine::GameObject* placed = Place(names[i], {column * kColumnStep, top - static_cast<float>(i / 2) * kRowStep, 0}, turn);
+        // Eggs are rigid bodies; here they stand still in their row.
+        if (auto* body = placed ? placed->GetComponent<engine::Rigidbody>() : nullptr) body->SetIsKinematic(true);
     }
 }
 
@@ -284,6 +288,7 @@ bool LineupScene::Build(const std::string& view) {
     ContentTemplates::Register();
     engine::ConstructionScope scope;
     SceneLook::AddToonLight();
+    if (view == "choice" || view.rfind("choice:", 0) == 0) return ChoiceLineup::Build(view.size() > 7 ? view.substr(7) : "");
     if (view.rfind("assembly:", 0) == 0) return Assembly(view.substr(9));
     if (view.rfind("room:", 0) == 0) return LocationRoom(view.substr(5));
     if (view == "link" || view.rfind("link:", 0) == 0) return Link(view.size() > 5 ? view.substr(5) : "");

@@ -10,6 +10,7 @@
 #include "content/templates/EggTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -81,7 +82,8 @@ bool TutorialShotScene::Build(const std::string& overlay) {
     if (show == Shows().end()) return false;
     SceneLook::AddMainCamera({0, 1.05f, -4.4f}, {0, 0.62f, 0}, 34);
     SceneLook::AddToonLight();
-    EggTemplate::Build(CollectionArt::Sets().front());
+    // The egg is a rigid body of the choice heap; here it stands still behind the screen.
+    EggTemplate::Build(CollectionArt::Sets().front()).GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
     engine::GameObject& canvas = MainCanvas();
     InputHandlerContent::Build(canvas.transform());
     auto& starter = canvas.AddComponent<ShowOnStart>();

@@ -362,7 +362,9 @@ TEST_F(ChoiceTemplatesTest, TheDragRayReachesThePedestalAndTheFloorThroughTheInv
     const Vector3 heap = Container(phase).eggSpawnPoint->position();
     ASSERT_TRUE(engine::Physics::Raycast(ViewRay(view, {heap.x, Bowl::kBowlCentre.y, heap.z}), hit));
     const GameObject& reached = hit.collider->gameObject();
-    if (reached.layer() != GameLayers::kChoose) EXPECT_NEAR(hit.point.y, Bowl::kBowlCentre.y, 0.05f) << reached.name();
+    if (reached.layer() != GameLayers::kChoose) {
+        EXPECT_NEAR(hit.point.y, Bowl::kBowlCentre.y, 0.05f) << reached.name();
+    }
 }
 
 // Drawn into the zone, an egg stands on the pedestal grown to 1.4 with its detailed model, all

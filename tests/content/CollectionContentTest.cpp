@@ -297,4 +297,20 @@ TEST_F(CollectionContentTest, EverySetsEpicChancesHaveAnEntryPerToyInPercent) {
     }
 }
 
+// A level gives one toy, and each set opens at its achieve level: until the whole collection is
+// in, every level's heap must hold an egg, or the player would be left with nothing to choose.
+TEST_F(CollectionContentTest, EveryLevelUntilTheCollectionIsCompleteHasAnEggToChoose) {
+    Build();
+    ModelSetSystem::Instance()->Initialize();
+    const auto& sets = ModelSetSystem::Instance()->ModelSetData()->modelSetList;
+    size_t toys = 0;
+    for (const auto& set : sets) toys += set->modelInfos.size();
+    for (int level = 1; level <= static_cast<int>(toys); ++level) {
+        size_t open = 0;
+        for (const auto& set : sets)
+            if (set->achieveLevel <= level) open += set->modelInfos.size();
+        EXPECT_GE(open, static_cast<size_t>(level)) << "level " << level << ": every open set's toys were collected before it";
+    }
+}
+
 } // namespace

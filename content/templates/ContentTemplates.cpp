@@ -43,17 +43,9 @@ using engine::GameObject;
 
 namespace {
 
-// One capsule dispatcher a capsule: until eggs are chosen each level's set-less default picks
-// its capsule, and the Animals, Robots and Dragons rows serve only these.
-void AddCapsuleDispatchers(std::vector<engine::ObjectTemplate>& templates) {
-    const std::pair<const char*, ModelSetType> dispatchers[] = {
-        {"CapsulePhase", Beach}, {"CapsulePhaseFragment", Animals}, {"CapsulePhaseVoxel", Robots}, {"CapsulePhaseRocket", Dragons}};
-    for (const auto& [name, defaultSetType] : dispatchers)
-        templates.push_back({name, [name, defaultSetType]() -> GameObject& {
-            return DispatcherTemplate::Build<CapsulePhase, Core::Data::CapsulePhaseLinksData>(name, StartupContent::kCapsulePhases,
-                                                                                              defaultSetType);
-        }});
-}
+// The dispatchers' own type serves only a level played without a choice, as step-by-step tests
+// play it: a shipped set's, so that it has its rows.
+constexpr ModelSetType kUnchosenSetType = Heroes;
 
 std::vector<engine::ObjectTemplate> CollectTemplates() {
     std::vector<engine::ObjectTemplate> templates;
@@ -85,14 +77,17 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back({"RocketCapsule", []() -> GameObject& { return RocketCapsuleTemplate::Build().root; }});
     templates.push_back({"DorvikSaveKeeper", SaveKeeperTemplate::Build});
     templates.push_back({"FoilPhase", []() -> GameObject& {
-        return DispatcherTemplate::Build<FoilPhase, Code::Data::FoilPhaseLinksData>("FoilPhase", StartupContent::kFoilPhases, Ghosts);
+        return DispatcherTemplate::Build<FoilPhase, Code::Data::FoilPhaseLinksData>("FoilPhase", StartupContent::kFoilPhases, kUnchosenSetType);
     }});
     templates.push_back({"CrashPhase", []() -> GameObject& {
-        return DispatcherTemplate::Build<CrashPhase, Code::Data::CrashPhaseLinksData>("CrashPhase", StartupContent::kCrashPhases, Beach);
+        return DispatcherTemplate::Build<CrashPhase, Code::Data::CrashPhaseLinksData>("CrashPhase", StartupContent::kCrashPhases, kUnchosenSetType);
     }});
     templates.push_back({"StandartCrashPhase", StandartCrashPhaseTemplate::Build});
     templates.push_back({"StandartFoilPhase", StandartFoilPhaseTemplate::Build});
-    AddCapsuleDispatchers(templates);
+    templates.push_back({"CapsulePhase", []() -> GameObject& {
+        return DispatcherTemplate::Build<CapsulePhase, Core::Data::CapsulePhaseLinksData>("CapsulePhase", StartupContent::kCapsulePhases,
+                                                                                          kUnchosenSetType);
+    }});
     templates.push_back({"StandartCapsulePhase", StandartCapsulePhaseTemplate::Build});
     templates.push_back({"FragmentCapsulePhase", StandartCapsulePhaseTemplate::BuildFragment});
     templates.push_back({"VoxelCapsulePhase", StandartCapsulePhaseTemplate::BuildVoxel});

@@ -27,6 +27,7 @@ public:
         : setType(setType), foilPhaseReference(std::move(foilPhaseReference)) {}
 
     ModelSetType SetType() const { return setType; }
+    const engine::AssetReferenceT<engine::ObjectTemplate>& FoilPhaseReference() const { return foilPhaseReference; }
     // Ends at once when the template is loaded; otherwise preloads it and ends once its load has.
     engine::Sequence LoadPhase() const { return LoadTemplate(foilPhaseReference); }
     // The preloaded template; one not preloaded is loaded on the spot.

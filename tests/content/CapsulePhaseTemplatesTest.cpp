@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,22 +123,27 @@ protected:
     std::vector<float> partsFromToysPoint;
 };
 
-TEST_F(CapsulePhaseTemplatesTest, TheDefaultAndEverySetGetTheStandardCapsuleFromTheRegistryStartUpPreloads) {
+// Three sets open a capsule of their own; the rest the standard one.
+TEST_F(CapsulePhaseTemplatesTest, EverySetGetsItsCapsuleFromTheRegistryStartUpPreloads) {
     engine::GameObject& object = engine::Instantiate(*Template("CapsulePhase"));
     auto* dispatcher = object.GetComponent<CapsulePhase>();
     ASSERT_NE(dispatcher, nullptr);
     ASSERT_NE(dispatcher->phaseData, nullptr);
-    EXPECT_EQ(dispatcher->defaultSetType, Beach);
+    EXPECT_EQ(dispatcher->defaultSetType, Heroes);
     EXPECT_EQ(dispatcher->phaseData, ModelSetSystem::Instance()->capsulePhase);
 
-    std::set<ModelSetType> types{Beach};
-    for (const auto& set : ModelSetSystem::Instance()->ModelSetData()->modelSetList) types.insert(set->setType);
-    ASSERT_GT(types.size(), 1u);
-    for (ModelSetType type : types) {
+    const std::map<ModelSetType, std::string> own{
+        {Mages, "FragmentCapsulePhase"}, {Christmas, "VoxelCapsulePhase"}, {Halloween, "RocketCapsulePhase"}};
+    const auto& sets = ModelSetSystem::Instance()->ModelSetData()->modelSetList;
+    ASSERT_GT(sets.size(), own.size());
+    for (const auto& set : sets) {
+        const ModelSetType type = set->setType;
         const auto* row = PhaseTyped<ICapsulePhase>::FirstOfType(dispatcher->phaseData->capsulePhases, type);
         ASSERT_NE(row, nullptr) << ModelSetTypeName(type);
         ASSERT_NE(row->PhaseObject(), nullptr) << ModelSetTypeName(type);
-        EXPECT_EQ(row->PhaseObject()->name, "StandartCapsulePhase") << ModelSetTypeName(type);
+        const auto variant = own.find(type);
+        EXPECT_EQ(row->PhaseObject()->name, variant == own.end() ? "StandartCapsulePhase" : variant->second)
+            << ModelSetTypeName(type);
     }
 }
 

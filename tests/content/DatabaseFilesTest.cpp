@@ -21,27 +21,31 @@ protected:
     }
 };
 
-// Until eggs are chosen, each level brings one of the capsules through its own dispatcher.
-TEST_F(ShippedDatabasesTest, HoldFourLevelsOfFiveSteps) {
+// Every level: the choice, then the steps its chosen set's variants play, the capsule's among
+// them through its dispatcher. The widget shows all but the choice.
+TEST_F(ShippedDatabasesTest, HoldFourLevelsOfSevenSteps) {
     auto collection = DatabaseFiles::Load();
     const auto& levels = collection->levelDatabase->Datas();
-    const std::vector<std::string> capsules{"CapsulePhase", "CapsulePhaseFragment", "CapsulePhaseVoxel", "CapsulePhaseRocket"};
-    ASSERT_EQ(levels.size(), capsules.size());
+    ASSERT_EQ(levels.size(), 4u);
     for (size_t level = 0; level < levels.size(); ++level) {
+        SCOPED_TRACE(level + 1);
         const auto& phases = levels[level]->LevelPhases();
-        ASSERT_EQ(phases.size(), 6u) << "level " << level + 1;
-        EXPECT_EQ(phases[0]->phase.name, "FoilPhase");
-        EXPECT_NE(dynamic_cast<const FoilLevelPhase*>(phases[0].get()), nullptr);
-        EXPECT_EQ(phases[1]->phase.name, "CrashPhase");
-        EXPECT_NE(dynamic_cast<const CrashLevelPhase*>(phases[1].get()), nullptr);
-        EXPECT_EQ(phases[2]->phase.name, capsules[level]);
-        EXPECT_NE(dynamic_cast<const CapsuleLevelPhase*>(phases[2].get()), nullptr);
-        EXPECT_EQ(phases[3]->phase.name, "LinkPhase");
-        EXPECT_NE(dynamic_cast<const LinkLevelPhase*>(phases[3].get()), nullptr);
-        EXPECT_EQ(phases[4]->phase.name, "StickerPhase");
-        EXPECT_NE(dynamic_cast<const StickerLevelPhase*>(phases[4].get()), nullptr);
-        EXPECT_EQ(phases[5]->phase.name, "LocationPhase");
-        for (const auto& phase : phases) EXPECT_TRUE(phase->isInWidget);
+        ASSERT_EQ(phases.size(), 7u);
+        EXPECT_EQ(phases[0]->phase.name, "ChoicePhase");
+        EXPECT_NE(dynamic_cast<const ChoiceLevelPhase*>(phases[0].get()), nullptr);
+        EXPECT_FALSE(phases[0]->isInWidget);
+        EXPECT_EQ(phases[1]->phase.name, "FoilPhase");
+        EXPECT_NE(dynamic_cast<const FoilLevelPhase*>(phases[1].get()), nullptr);
+        EXPECT_EQ(phases[2]->phase.name, "CrashPhase");
+        EXPECT_NE(dynamic_cast<const CrashLevelPhase*>(phases[2].get()), nullptr);
+        EXPECT_EQ(phases[3]->phase.name, "CapsulePhase");
+        EXPECT_NE(dynamic_cast<const CapsuleLevelPhase*>(phases[3].get()), nullptr);
+        EXPECT_EQ(phases[4]->phase.name, "LinkPhase");
+        EXPECT_NE(dynamic_cast<const LinkLevelPhase*>(phases[4].get()), nullptr);
+        EXPECT_EQ(phases[5]->phase.name, "StickerPhase");
+        EXPECT_NE(dynamic_cast<const StickerLevelPhase*>(phases[5].get()), nullptr);
+        EXPECT_EQ(phases[6]->phase.name, "LocationPhase");
+        for (size_t step = 1; step < phases.size(); ++step) EXPECT_TRUE(phases[step]->isInWidget) << step;
     }
     EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, "")) << world.log().front().text;
 }

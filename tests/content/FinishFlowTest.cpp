@@ -62,7 +62,7 @@ protected:
         MoravelInternal::QvManager::Instance().Configure(PublisherSettings());
     }
 
-    // The game started as a player would start it, with the foil and crash steps left out.
+    // The game started as a player would start it, with the choice, foil and crash steps left out.
     void Start(const MoravelGameConfig& config = {}) {
         PublisherSettings settings;
         settings.gameConfig = config;
@@ -71,7 +71,8 @@ protected:
         ASSERT_TRUE(world.scene().LoadSceneNow(kScene));
         for (const auto& level : Database::Instance()->DatabaseCollection()->levelDatabase->Datas())
             std::erase_if(level->levelPhases, [](const auto& phase) {
-                return dynamic_cast<const FoilLevelPhase*>(phase.get()) || dynamic_cast<const CrashLevelPhase*>(phase.get());
+                return dynamic_cast<const ChoiceLevelPhase*>(phase.get()) || dynamic_cast<const FoilLevelPhase*>(phase.get()) ||
+                   dynamic_cast<const CrashLevelPhase*>(phase.get());
             });
     }
 

@@ -46,6 +46,15 @@ protected:
         // As the loader does before the game starts.
         Moravel::init(MoravelConfig());
         Runtime::Instance()->StartGame();
+        world.Step();
+        PassTheChoice();
+    }
+
+    // The choice, off the widget's row, passed by hand: the steps play their unchosen default,
+    // and the finish, with no set, counts the level at once.
+    void PassTheChoice() {
+        ASSERT_EQ(Screens().CurrentScreen(), TypeScreen::CHOICE_PHASE_SCREEN);
+        CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
         world.StepSeconds(1.2);
     }
 
@@ -111,7 +120,8 @@ TEST_F(HudSceneTest, TheNextLevelComesUpWithItsOwnNumber) {
     ASSERT_EQ(Counter(), "Level 1");
     for (int step = 0; step < 6; ++step) CommandInvoker::Instance()->GetCommand<LaunchLevelCommand>()->ToNextPhase();
     EXPECT_EQ(PlayerData::Instance()->level.Value(), 2);
-    world.StepSeconds(1.2);
+    world.Step();
+    PassTheChoice();
     EXPECT_EQ(Screens().CurrentScreen(), TypeScreen::FOIL_PHASE_SCREEN);
     EXPECT_EQ(Counter(), "Level 2");
     auto* widget = Screens().GetElement<UI::LevelProgressWidget>();

@@ -151,6 +151,9 @@ class FoilStepTest : public MainSceneTest {
 protected:
     void StartLevel() {
         Build();
+        // From the foil on: the choice is played by tests of its own.
+        for (const auto& level : Database::Instance()->DatabaseCollection()->levelDatabase->Datas())
+            std::erase_if(level->levelPhases, [](const auto& phase) { return dynamic_cast<const ChoiceLevelPhase*>(phase.get()); });
         engine::Destroy(*Named("LoadingScreen"));
         world.Step();
         Runtime::Instance()->StartGame();

@@ -54,17 +54,17 @@ protected:
     }
 };
 
-TEST_F(StandartCrashPhaseTemplateTest, TheDefaultAndEverySetOfTheCollectionGetTheStandardVariantAndTheChocolateShell) {
+TEST_F(StandartCrashPhaseTemplateTest, EverySetOfTheCollectionGetsTheStandardVariantAndTheChocolateShell) {
     engine::GameObject& dispatcherObject = engine::Instantiate(*Template("CrashPhase"));
     auto* dispatcher = dispatcherObject.GetComponent<CrashPhase>();
     ASSERT_NE(dispatcher, nullptr);
     ASSERT_NE(dispatcher->phaseData, nullptr);
-    EXPECT_EQ(dispatcher->defaultSetType, Beach);
+    EXPECT_EQ(dispatcher->defaultSetType, Heroes);
     EXPECT_EQ(dispatcher->phaseData, ModelSetSystem::Instance()->crashPhaseData) << "the registry start-up preloads from";
 
     engine::GameObject& variantObject = engine::Instantiate(*Template("StandartCrashPhase"));
     const auto& shells = variantObject.GetComponent<StandartCrashPhase>()->chocolateEggSets;
-    std::set<ModelSetType> types{Beach};
+    std::set<ModelSetType> types;
     for (const auto& set : ModelSetSystem::Instance()->ModelSetData()->modelSetList) types.insert(set->setType);
     ASSERT_GT(types.size(), 1u);
     for (ModelSetType type : types) {
@@ -72,7 +72,6 @@ TEST_F(StandartCrashPhaseTemplateTest, TheDefaultAndEverySetOfTheCollectionGetTh
         ASSERT_NE(row, nullptr) << ModelSetTypeName(type);
         EXPECT_EQ(row->PhaseObject()->name, "StandartCrashPhase") << ModelSetTypeName(type);
     }
-    types.erase(Beach);
     types.insert(Monsters);
     for (ModelSetType type : types) {
         auto row = std::find_if(shells.begin(), shells.end(), [type](const ChocolateEggSet& set) { return set.setType == type; });

@@ -62,15 +62,15 @@ protected:
     int completions = 0;
 };
 
-TEST_F(StandartFoilPhaseTemplateTest, TheDefaultAndEverySetGetTheStandardPeelAndTheChocolateEgg) {
+TEST_F(StandartFoilPhaseTemplateTest, EverySetGetsTheStandardPeelAndTheChocolateEgg) {
     engine::GameObject& dispatcherObject = engine::Instantiate(*Template("FoilPhase"));
     auto* dispatcher = dispatcherObject.GetComponent<FoilPhase>();
     ASSERT_NE(dispatcher, nullptr);
     ASSERT_NE(dispatcher->phaseData, nullptr);
-    EXPECT_EQ(dispatcher->defaultSetType, Ghosts);
+    EXPECT_EQ(dispatcher->defaultSetType, Heroes);
     EXPECT_EQ(dispatcher->phaseData, ModelSetSystem::Instance()->foilPhaseData) << "the registry start-up preloads from";
 
-    std::set<ModelSetType> types{Ghosts};
+    std::set<ModelSetType> types;
     for (const auto& set : ModelSetSystem::Instance()->ModelSetData()->modelSetList) types.insert(set->setType);
     ASSERT_GT(types.size(), 1u);
     for (ModelSetType type : types) {
@@ -81,7 +81,6 @@ TEST_F(StandartFoilPhaseTemplateTest, TheDefaultAndEverySetGetTheStandardPeelAnd
 
     engine::GameObject& variantObject = engine::Instantiate(*Template("StandartFoilPhase"));
     const auto& eggs = variantObject.GetComponent<StandartFoilPhase>()->chocolateEggSets;
-    types.erase(Ghosts);
     types.insert(Monsters);
     for (ModelSetType type : types) {
         auto row = std::find_if(eggs.begin(), eggs.end(), [type](const ChocolateEggSet& set) { return set.setType == type; });

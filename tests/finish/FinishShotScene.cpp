@@ -30,7 +30,8 @@ protected:
 void KeepStepsFromTheCapsuleOn() {
     for (const auto& level : Database::Instance()->DatabaseCollection()->levelDatabase->Datas())
         std::erase_if(level->levelPhases, [](const auto& phase) {
-            return dynamic_cast<const FoilLevelPhase*>(phase.get()) || dynamic_cast<const CrashLevelPhase*>(phase.get());
+            return dynamic_cast<const ChoiceLevelPhase*>(phase.get()) || dynamic_cast<const FoilLevelPhase*>(phase.get()) ||
+                   dynamic_cast<const CrashLevelPhase*>(phase.get());
         });
 }
 

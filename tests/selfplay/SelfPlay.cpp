@@ -1,5 +1,6 @@
 #include "tests/selfplay/SelfPlay.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -179,9 +180,12 @@ void SelfPlay::PickStrategy() {
     playing_ = next;
     if (!playing_) return;
     playing_->Reset();
-    dueMoment_ = "level" + std::to_string(view_.level()) + "-" + playing_->name();
-    for (char& c : dueMoment_)
+    std::string moment = "level" + std::to_string(view_.level()) + "-" + playing_->name();
+    for (char& c : moment)
         if (c == ' ') c = '-';
+    // A strategy that takes over again in its level (the finish, screen after screen) keeps the
+    // picture of its first turn.
+    if (std::find(moments_.begin(), moments_.end(), moment) == moments_.end()) dueMoment_ = std::move(moment);
 }
 
 void SelfPlay::TrackLevel() {

@@ -1,6 +1,7 @@
 #include "tests/support/LevelDrags.h"
 
 #include "tests/support/AssemblyDrags.h"
+#include "tests/support/ChoiceDrags.h"
 #include "tests/support/CrashDrags.h"
 #include "tests/support/FoilDrags.h"
 #include "tests/support/ScriptLines.h"
@@ -18,8 +19,8 @@ constexpr double kUntilAssembly = 2.8;
 constexpr double kUntilStickers = 3.8;
 // The sticker step completes 2.5 s after Next; the room view's camera and slide take 0.6 s.
 constexpr double kUntilRoom = 3.8;
-// From the Next press until the next level's foil step takes the peel.
-constexpr double kNextLevelDelay = 2.5;
+// When the loader starts the first level.
+constexpr double kGameStart = 1.1;
 
 // Level `level` played from `start`; the time of its Next press.
 double LevelDrags(std::string& script, double start, int level, double crashSeconds, int pointer) {
@@ -41,14 +42,16 @@ double ToyDrags(std::string& script, double hold, int level, int pointer) {
 
 PlayScript LevelsDrags(double start, int levels, double crashSeconds, int pointer) {
     PlayScript play;
-    double time = start;
+    // `start` is the first peel's time were the foil step the first to begin, at the game's start.
+    const double peelDelay = start - kGameStart;
+    double up = kGameStart;
     for (int level = 1; level <= levels; ++level) {
-        if (level > 1) time += kNextLevelDelay;
-        time = LevelDrags(play.script, time, level, crashSeconds, pointer);
+        const double accept = ChoiceDrags(play.script, up + (level == 1 ? kFirstHeapSettled : kHeapSettled), pointer);
+        const double next = LevelDrags(play.script, accept + kFoilAfterAccept + peelDelay, level, crashSeconds, pointer);
+        up = FinishTaps(play.script, next, pointer);
     }
-    play.end = time;
+    play.end = up;
     return play;
 }
 
 } // namespace engine::testing
-

@@ -7,6 +7,7 @@
 
 #include "content/templates/ChocolateShellTemplate.h"
 #include "engine/math/Color.h"
+#include "tests/support/ChoiceDrags.h"
 #include "tests/support/CrashDrags.h"
 #include "tests/support/FoilDrags.h"
 #include "tests/support/LevelDrags.h"
@@ -53,14 +54,17 @@ TEST_F(CrashRunTest, DragsDuringStartUpBreakNothing) {
     EXPECT_EQ(result.output.find(" level = "), std::string::npos) << result.output;
 }
 
-// The foil peeled, then untouched for two seconds of the crash step: the whole egg stands in the
+// An egg chosen and its foil peeled, then untouched for two seconds of the crash step: the whole egg stands in the
 // middle of the portrait screen, about half its width of milk chocolate (lit or in the toon
 // shadow).
 TEST_F(CrashRunTest, OnceThePeelIsDoneTheCrashStepHasTheEggInItsScreenshot) {
     const std::string shot = (game.dataDir() / "egg.png").string();
-    const double peel = 1.5;
-    auto result = Run(std::lround((peel + engine::testing::kFoilStepSeconds + 2) * 60), engine::testing::FoilDrags(peel),
-                      {"--screenshot", shot});
+    // The game starts at about 1.1 s with the choice; the peel once the chosen egg is wrapped.
+    std::string script;
+    const double accept = engine::testing::ChoiceDrags(script, 1.1 + engine::testing::kFirstHeapSettled);
+    const double peel = accept + engine::testing::kFoilAfterAccept + 0.4;
+    script += engine::testing::FoilDrags(peel);
+    auto result = Run(std::lround((peel + engine::testing::kFoilStepSeconds + 2) * 60), script, {"--screenshot", shot});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     ASSERT_NE(result.output.find("chocolate chunk start"), std::string::npos) << result.output;
     engine::ImageData image = engine::testing::ReadShot(shot);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ChoiceDrags.h"
 #include "tests/support/LevelDrags.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -16,6 +17,9 @@ namespace {
 // and a flick on the back, then the chocolate egg broken.
 class FoilStepTest : public ::testing::Test {
 protected:
+    // When the loader starts the game, and with it the first level's choice.
+    static constexpr double kGameStart = 1.1;
+
     // The first level played through.
     engine::testing::ChildResult Play() {
         const auto play = engine::testing::LevelsDrags(1.5, 1, 10);
@@ -55,14 +59,14 @@ TEST_F(FoilStepTest, PeelingBothPacksStartsTheLevelAndGoesOnToTheCrashStep) {
     auto result = Play();
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
-    for (size_t at : InTurn(result.output, {"level started Ghosts, 1", "foil chunk start", "close chunk",
+    for (size_t at : InTurn(result.output, {"level started Heroes, 1", "foil chunk start", "close chunk",
                                             "chocolate chunk start", "close chunk"}))
         EXPECT_NE(at, std::string::npos) << result.output;
     EXPECT_EQ(game.Saved("level"), 2) << result.output;
 
     const auto started = Events({"trackLevelStarted"});
     ASSERT_GE(started.size(), 1u);
-    EXPECT_EQ(started[0]["args"].value("tag", ""), "Ghosts");
+    EXPECT_EQ(started[0]["args"].value("tag", ""), "Heroes") << "the chosen egg's set";
     EXPECT_EQ(started[0]["args"].value("level", 0), 1);
 
     std::vector<std::string> chunks;
@@ -79,13 +83,16 @@ TEST_F(FoilStepTest, PeelingBothPacksStartsTheLevelAndGoesOnToTheCrashStep) {
     EXPECT_EQ(tutorials.value("foilEggShowed", false), true) << tutorials.dump();
 }
 
-// The banner is asked for by the foil step's start from the third global level on.
+// The banner is asked for by the foil step's start, once an egg is chosen, from the third global
+// level on.
 TEST_F(FoilStepTest, TheBannerIsRequestedFromTheThirdGlobalLevel) {
+    std::string choice;
+    const double accept = engine::testing::ChoiceDrags(choice, kGameStart + engine::testing::kFirstHeapSettled);
     for (int level : {2, 3}) {
         game.Save("levelPhase", level);
-        auto result = game.Run({"--seconds", "3"});
+        auto result = game.Run({"--seconds", std::to_string(accept + 1.5)}, choice);
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_NE(result.output.find("level started Ghosts, " + std::to_string(level)), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("level started Heroes, " + std::to_string(level)), std::string::npos) << result.output;
         EXPECT_EQ(result.output.find("Moravel: banner shown") != std::string::npos, level == 3) << result.output;
     }
 }

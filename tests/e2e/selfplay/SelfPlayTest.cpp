@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,10 +34,26 @@ protected:
         return text;
     }
 
+    std::vector<nlohmann::json> Analytics() const {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(data.path() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) events.push_back(nlohmann::json::parse(line));
+        return events;
+    }
+
+    // A saved progress value as the next start reads it.
+    nlohmann::json Saved(const std::string& key) const {
+        std::ifstream in(data.path() / "prefs.json");
+        const nlohmann::json strings = nlohmann::json::parse(in).value("strings", nlohmann::json::object());
+        if (!strings.contains(key)) return nullptr;
+        return nlohmann::json::parse(strings.at(key).get<std::string>()).at("m_Value");
+    }
+
     gametest::TempFolder data;
 };
 
-// The shipped levels, played by pointer events alone from the foil to the room's Next and on
+// The shipped levels, played by pointer events alone from the choice to the room's Next and on
 // through the finish, each level counted by the game and given its line.
 TEST_F(SelfPlayTest, ThreeShippedLevelsArePlayedThroughWithNoErrorLogged) {
     SelfPlay play(Options(3));
@@ -47,15 +64,49 @@ TEST_F(SelfPlayTest, ThreeShippedLevelsArePlayedThroughWithNoErrorLogged) {
         EXPECT_EQ(line.level, static_cast<int>(i) + 1) << line.Text();
         EXPECT_GT(line.seconds, 5) << line.Text();
         EXPECT_LT(line.seconds, SelfPlay::kStallSeconds * 6) << line.Text();
-        // The variants the shipped registries give when no set is chosen.
+        // Only the first set is open on the first levels: its variants.
+        EXPECT_EQ(line.set, "Heroes") << line.Text();
         EXPECT_TRUE(line.variants.contains("StandartFoilPhase")) << line.Text();
         EXPECT_TRUE(line.variants.contains("StandartCrashPhase")) << line.Text();
     }
-    for (const char* step : {"foil-peel", "crash-sweep", "capsule-hold", "assembly", "sticker", "room"}) {
+    for (const char* step : {"choice", "foil-peel", "crash-sweep", "capsule-hold", "assembly", "sticker", "room", "finish"}) {
         bool met = false;
         for (const auto& moment : play.moments()) met = met || moment.find(step) != std::string::npos;
         EXPECT_TRUE(met) << step << "\n" << Report(play);
     }
+}
+
+// Levels follow one another, each sending its chunks in the level's order and counted once, and
+// every step's tutorial is seen. A level is counted at the shelves' accept, before its last
+// chunk closes: the fifth is played for the fourth's.
+TEST_F(SelfPlayTest, LevelsFollowEachOtherChunkByChunk) {
+    SelfPlay play(Options(5));
+    ASSERT_TRUE(play.Run()) << Report(play);
+    ASSERT_EQ(play.lines().size(), 5u) << Report(play);
+    EXPECT_EQ(Saved("level"), 6);
+    EXPECT_EQ(Saved("levelPhase"), 6);
+
+    std::vector<std::string> chunks;
+    for (const nlohmann::json& event : Analytics()) {
+        const std::string name = event.value("event", "");
+        if (name != "trackChunkStarted" && name != "trackChunkCompleted") continue;
+        chunks.push_back(name + " " + event["args"].value("name", "") + " " + std::to_string(event["args"].value("sequenceNumber", 0)));
+    }
+    std::vector<std::string> level;
+    for (const char* chunk : {"Foil 1", "Chocolate 2", "Capsule 3", "Link 4", "Sticker 5", "Location 6", "Final 6"}) {
+        level.push_back(std::string("trackChunkStarted ") + chunk);
+        level.push_back(std::string("trackChunkCompleted ") + chunk);
+    }
+    ASSERT_GE(chunks.size(), 4 * level.size());
+    for (size_t played = 0; played < 4; ++played)
+        EXPECT_EQ(std::vector<std::string>(chunks.begin() + played * level.size(), chunks.begin() + (played + 1) * level.size()), level)
+            << "level " << played + 1;
+
+    const nlohmann::json tutorials = Saved("tutorials");
+    ASSERT_TRUE(tutorials.is_object());
+    for (const char* flag : {"chooseEggShowed", "foilEggShowed", "crashEggShowed", "openCapsuleShowed", "linkModelShowed",
+                             "stickModelShowed", "locationDragShowed"})
+        EXPECT_EQ(tutorials.value(flag, false), true) << flag << " " << tutorials.dump();
 }
 
 // With a folder given, each named moment is photographed offscreen as the step begins: the

@@ -12,6 +12,7 @@
 #include "game/core/StickersCollectionData.h"
 #include "game/core/LaunchLevelCommand.h"
 #include "game/core/Runtime.h"
+#include "game/core/GameStash.h"
 #include "game/interface/PublisherSettings.h"
 #include "game/interface/QvManager.h"
 #include "tests/game/support/TestPhase.h"
@@ -27,6 +28,10 @@ GameTest::GameTest() : store(std::make_unique<engine::PreferenceStore>(data.path
     MoravelInternal::QvManager::Instance().Configure(PublisherSettings());
     TestPhase::Journal().clear();
     TestPhase::Observer() = nullptr;
+    // What one test's level handed on must not reach the next test's.
+    GameStash::set = nullptr;
+    GameStash::newSet = nullptr;
+    GameStash::newSetType = Unknown;
 }
 
 GameTest::~GameTest() {

@@ -1,7 +1,7 @@
 // The shipped main scene with a probe that reports, as log lines, what a player cannot read
 // off a screenshot exactly: the music group's level right after set-up, how each settings
 // switch is drawn once the panel has shown it, and the info panel of the level's first HUD (the
-// foil step's) a second after the HUD came up (once per scene build, so a reload reports again):
+// choice step's) a second after the HUD came up (once per scene build, so a reload reports again):
 //   settings_probe_runner --headless --data-dir DIR --input SCRIPT --frames N
 // With --keeper (this runner's own option) the scene is the save keeper instead, shown with
 // three saves, for a look at it: settings_probe_runner --keeper --headless --frames 5
@@ -22,7 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/time/Time.h"
-#include "game/interface/FoilPhaseScreen.h"
+#include "game/interface/ChoicePhaseScreen.h"
 #include "game/interface/MoravelApp.h"
 #include "game/interface/MusicBottonSettings.h"
 #include "game/interface/Sound.h"
@@ -79,7 +79,7 @@ private:
     }
 
     void ReportInfoPanel() {
-        UI::FoilPhaseScreen* hud = Find<UI::FoilPhaseScreen>();
+        UI::ChoicePhaseScreen* hud = Find<UI::ChoicePhaseScreen>();
         if (hudShownFor < 0 || !hud || !hud->gameObject().activeInHierarchy()) return;
         hudShownFor += engine::Time::deltaTime();
         if (hudShownFor < kHudLookSeconds) return;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine::testing {
+
+// The choice step played blind on a 540x960 screen: presses over the bowl's floor one after
+// another, each carried to the pedestal and let go there, so every egg one of them lands on is
+// drawn into the zone (the last stays), then the accept button pressed. From `start` (seconds of
+// the script), once the heap has settled; the time of the accept's press.
+double ChoiceDrags(std::string& script, double start, int pointer = -1);
+
+// The finish played from the room's Next press at `next`: the tap on the finish screen, the
+// shelves' accept, and the collection screen's tap to continue or its claim button. The time
+// from which the next level's choice step is up.
+double FinishTaps(std::string& script, double next, int pointer = -1);
+
+// From the accept's press until the foil step has begun.
+inline constexpr double kFoilAfterAccept = 0.05;
+// From the level's start until its heap has come to rest, on the first level (the camera snaps)
+// and on later ones (it flies in for 1 s).
+inline constexpr double kFirstHeapSettled = 2.0;
+inline constexpr double kHeapSettled = 2.6;
+
+} // namespace engine::testing

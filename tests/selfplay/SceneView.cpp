@@ -49,6 +49,7 @@ void SceneView::Update() {
     phaseId_ = launch ? launch->PhaseId() : -1;
     const PlayerData* player = engine::FindObjectOfType<PlayerData>();
     level_ = player ? player->level.Value() : 0;
+    globalLevel_ = player ? player->globalLevel.Value() : 0;
     // An ended step stays until the level ends: the screen tells which one runs.
     if (screen_ == TypeScreen::FOIL_PHASE_SCREEN) variant_ = HostedVariant<FoilPhase>();
     else if (screen_ == TypeScreen::CRASH_PHASE_SCREEN) variant_ = HostedVariant<CrashPhase>();

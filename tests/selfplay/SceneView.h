@@ -39,6 +39,8 @@ public:
     // The fake rewarded ad is on screen.
     bool adShowing() const { return adShowing_; }
     int level() const { return level_; }
+    // Rises by one a level played, also where the collection's restart sets the level back to 1.
+    int globalLevel() const { return globalLevel_; }
     // The chosen set's type name, "none" while no set is chosen.
     std::string setName() const;
     float width() const;
@@ -62,6 +64,7 @@ private:
     int screenFrames_ = 0;
     int phaseId_ = -1;
     int level_ = 0;
+    int globalLevel_ = 0;
     std::string variant_;
     bool adShowing_ = false;
     int stillFrames_ = 0;

@@ -192,11 +192,17 @@ void SelfPlay::TrackLevel() {
     if (view_.level() <= 0) return;
     if (current_.level == 0) {
         current_.level = view_.level();
+        levelGlobal_ = view_.globalLevel();
         levelStart_ = clock_;
     }
     if (view_.setName() != "none") current_.set = view_.setName();
     if (!view_.variant().empty()) current_.variants.insert(view_.variant());
-    if (view_.level() == current_.level) return;
+    // The level counter also falls back to 1 when a complete collection starts over, while a
+    // level is being set up, not played: the global level counts the levels.
+    if (view_.globalLevel() == levelGlobal_) {
+        if (view_.level() < current_.level) current_.level = view_.level();
+        return;
+    }
     current_.seconds = clock_ - levelStart_;
     lines_.push_back(current_);
     engine::Log::Info("[SelfPlay] " + current_.Text());
@@ -207,6 +213,7 @@ void SelfPlay::TrackLevel() {
     if (options_.onLevel) options_.onLevel(current_);
     current_ = LevelLine{};
     current_.level = view_.level();
+    levelGlobal_ = view_.globalLevel();
     levelStart_ = clock_;
 }
 

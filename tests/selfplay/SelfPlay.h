@@ -70,6 +70,7 @@ private:
     std::vector<LevelLine> lines_;
     LevelLine current_;
     double levelStart_ = 0;
+    int levelGlobal_ = 0;
     double clock_ = 0;
     std::string progressKey_;
     double progressAt_ = 0;

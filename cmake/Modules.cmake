@@ -26,9 +26,14 @@ endfunction()
 # A test program per folder under tests/, each case registered with ctest. LABEL e2e marks
 # tests that run the real binary (the sanitizer run leaves them out).
 function(toyeggs_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "DIRS;DEPS" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
+  endif()
+  # Over the run's default only for programs whose cases play many levels.
+  set(timeout)
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
   endif()
   toyeggs_sources(sources ${ARG_DIRS})
   if(NOT sources)
@@ -37,5 +42,5 @@ function(toyeggs_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${ARG_LABEL})
+    PROPERTIES LABELS ${ARG_LABEL} ${timeout})
 endfunction()

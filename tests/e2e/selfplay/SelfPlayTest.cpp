@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,83 @@ TEST_F(SelfPlayTest, LevelsFollowEachOtherChunkByChunk) {
         EXPECT_EQ(tutorials.value(flag, false), true) << flag << " " << tutorials.dump();
 }
 
+// A hundred levels from a fresh folder: five times round the whole collection, every level
+// counted once, each with its chunks in order, every capsule variant met, and every saved
+// sticker's mesh on disk under the store's counter.
+TEST_F(SelfPlayTest, AHundredLevelsGoRoundTheCollectionWithoutAFault) {
+    constexpr int kLevels = 100;
+    SelfPlay play(Options(kLevels));
+    ASSERT_TRUE(play.Run()) << Report(play);
+    ASSERT_EQ(play.lines().size(), static_cast<size_t>(kLevels)) << Report(play);
+    EXPECT_EQ(Saved("levelPhase"), kLevels + 1);
+    std::set<std::string> variants;
+    for (size_t i = 1; i < play.lines().size(); ++i) {
+        const auto& line = play.lines()[i];
+        const int previous = play.lines()[i - 1].level;
+        EXPECT_TRUE(line.level == previous + 1 || line.level == 1) << "after level " << previous << ": " << line.Text();
+        variants.insert(line.variants.begin(), line.variants.end());
+    }
+    EXPECT_EQ(Saved("level"), play.lines().back().level + 1);
+    for (const char* variant : {"StandartFoilPhase", "StandartCrashPhase", "StandartCapsulePhase", "StandartCapsulePhase/FragmentCapsulePhase",
+                                "StandartCapsulePhase/VoxelCapsulePhase", "RocketCapsulePhase"})
+        EXPECT_TRUE(variants.contains(variant)) << variant;
+
+    int started = 0, completed = 0;
+    std::vector<std::string> chunks;
+    for (const nlohmann::json& event : Analytics()) {
+        const std::string name = event.value("event", "");
+        started += name == "trackLevelStarted";
+        completed += name == "trackLevelCompleted";
+        if (name == "trackChunkStarted" || name == "trackChunkCompleted")
+            chunks.push_back(name + " " + event["args"].value("name", "") + " " + std::to_string(event["args"].value("sequenceNumber", 0)));
+    }
+    // The last level is counted at its shelves' accept: its completion may not be reported yet.
+    EXPECT_EQ(started, kLevels);
+    EXPECT_GE(completed, kLevels - 1);
+    EXPECT_LE(completed, kLevels);
+    std::vector<std::string> level;
+    for (const char* chunk : {"Foil 1", "Chocolate 2", "Capsule 3", "Link 4", "Sticker 5", "Location 6", "Final 6"}) {
+        level.push_back(std::string("trackChunkStarted ") + chunk);
+        level.push_back(std::string("trackChunkCompleted ") + chunk);
+    }
+    ASSERT_GE(chunks.size(), (kLevels - 1) * level.size());
+    for (size_t played = 0; played + 1 < kLevels; ++played)
+        ASSERT_EQ(std::vector<std::string>(chunks.begin() + played * level.size(), chunks.begin() + (played + 1) * level.size()), level)
+            << "level " << played + 1;
+
+    std::ifstream prefsFile(data.path() / "prefs.json");
+    const int meshes = nlohmann::json::parse(prefsFile).value("ints", nlohmann::json::object()).value("stickersMeshIndex", -1);
+    const nlohmann::json stickers = Saved("savedStickers");
+    ASSERT_TRUE(stickers.is_array());
+    for (const nlohmann::json& sticker : stickers) {
+        const int index = sticker.value("stickerMeshIndex", -1);
+        EXPECT_GE(index, 0) << sticker.dump();
+        EXPECT_LT(index, meshes) << sticker.dump();
+        EXPECT_TRUE(std::filesystem::exists(data.path() / "Stickers" / (std::to_string(index) + ".sticker"))) << index;
+    }
+}
+
+// Seeded at global level 48 with the full-keeper rhythm and the endless flow, the play crosses
+// the fiftieth level, where the next keeper opens: it is saved, its screen accepted, and the
+// levels go on.
+TEST_F(SelfPlayTest, TheFiftiethGlobalLevelOpensTheNextKeeperOnTheLinearRhythm) {
+    std::ofstream(data.path() / "prefs.json")
+        << nlohmann::json{{"floats", nlohmann::json::object()},
+                          {"ints", nlohmann::json::object()},
+                          {"strings", {{"levelPhase", nlohmann::json{{"m_Version", "1.0"}, {"m_Value", 48}}.dump()}}}}
+               .dump();
+    const auto config = data.path() / "linear.json";
+    std::ofstream(config) << R"({"gameConfig":{"completeFullKeeper":1,"endlessGame":1}})";
+    SelfPlayOptions options = Options(4);
+    options.configFile = config.string();
+    SelfPlay play(options);
+    ASSERT_TRUE(play.Run()) << Report(play);
+    EXPECT_EQ(Saved("levelPhase"), 52);
+    const nlohmann::json keepers = Saved("shelfKeepers");
+    ASSERT_TRUE(keepers.is_array());
+    EXPECT_EQ(keepers.size(), 2u) << keepers.dump();
+}
+
 // With a folder given, each named moment is photographed offscreen as the step begins: the
 // pictures are real frames of the game, and each step's looks unlike the one before it.
 TEST_F(SelfPlayTest, TheNamedMomentsArePhotographed) {
@@ -170,5 +249,37 @@ TEST_F(SelfPlayTest, SetRouteRefusesAFolderWithProgress) {
     EXPECT_NE(play.failure().find("fresh data folder"), std::string::npos) << play.failure();
     EXPECT_TRUE(play.lines().empty());
 }
+
+struct RouteCase {
+    const char* setType;
+    const char* capsule;
+};
+
+class SelfPlayRouteTest : public SelfPlayTest, public ::testing::WithParamInterface<RouteCase> {};
+
+// The set route opens its set alone at level 1: the level starts with that set's type and plays
+// the capsule its row names.
+TEST_P(SelfPlayRouteTest, TheRoutedSetIsTheFirstLevelsAndPlaysItsOwnCapsule) {
+    SelfPlayOptions options = Options(1);
+    options.setType = GetParam().setType;
+    SelfPlay play(options);
+    ASSERT_TRUE(play.Run()) << Report(play);
+    ASSERT_EQ(play.lines().size(), 1u);
+    EXPECT_EQ(play.lines()[0].set, GetParam().setType);
+    EXPECT_TRUE(play.lines()[0].variants.contains(GetParam().capsule)) << play.lines()[0].Text();
+    int started = 0;
+    for (const nlohmann::json& event : Analytics()) {
+        if (event.value("event", "") != "trackLevelStarted") continue;
+        ++started;
+        EXPECT_EQ(event["args"].value("tag", ""), GetParam().setType);
+        EXPECT_EQ(event["args"].value("level", 0), 1);
+    }
+    EXPECT_EQ(started, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SelfPlayRouteTest,
+                         ::testing::Values(RouteCase{"Mages", "StandartCapsulePhase/FragmentCapsulePhase"},
+                                           RouteCase{"Halloween", "RocketCapsulePhase"}),
+                         [](const auto& info) { return std::string(info.param.setType); });
 
 } // namespace

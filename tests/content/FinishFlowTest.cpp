@@ -180,12 +180,6 @@ protected:
 
     nlohmann::json SavedValue(const std::string& key) const { return nlohmann::json::parse(Stored(key))["m_Value"]; }
 
-    std::vector<nlohmann::json> Events(const std::string& event) const {
-        std::vector<nlohmann::json> found;
-        for (const auto& line : AnalyticsLines())
-            if (line.value("event", "") == event) found.push_back(line["args"]);
-        return found;
-    }
 
     static ShelfItem* ItemOnShelves(const std::string& name) {
         for (const auto& keeper : ShelvesContainer::Instance()->ShelvesKeepers())

@@ -10,7 +10,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kGlideMoves = 24;
 // The part slides into its slot over 0.2 s once aimed; the release must find it there.
 constexpr double kRestInSlot = 0.35, kPause = 0.2;
-constexpr double kHover = 0.25, kLanding = 0.6, kTap = 0.08;
+constexpr double kHover = 0.25, kLanding = 0.6;
 
 // The first capsule's toy, then the second's, and so on.
 const std::vector<std::vector<PartDrag>> kLevelToys{
@@ -64,16 +64,12 @@ double StickerDrags(std::string& script, double start, int count, int pointer) {
         const PartDrag& drag = kStickerDrags[static_cast<size_t>(sticker) % kStickerDrags.size()];
         time = Carry(script, time, drag.pad, drag.slot, kOnToy, pointer) + kStickerPause;
     }
-    AppendPointerLine(script, time, "down", pointer, kStickerNextButton.x, kStickerNextButton.y);
-    AppendPointerLine(script, time + kTap, "up", pointer, kStickerNextButton.x, kStickerNextButton.y);
-    return time + kTap;
+    return AppendTap(script, time, kStickerNextButton, pointer);
 }
 
 double RoomDrags(std::string& script, double start, int pointer) {
     const double landed = Carry(script, start, kToyOnPedestal, kRoomPlace, kHover, pointer) + kLanding;
-    AppendPointerLine(script, landed, "down", pointer, kNextButton.x, kNextButton.y);
-    AppendPointerLine(script, landed + kTap, "up", pointer, kNextButton.x, kNextButton.y);
-    return landed + kTap;
+    return AppendTap(script, landed, kNextButton, pointer);
 }
 
 } // namespace engine::testing

@@ -3,12 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace engine::testing {
+#include "tests/support/ScriptLines.h"
 
-// A place on a 540x960 screen, in script pixels (from the top-left).
-struct ScreenPoint {
-    double x = 0, y = 0;
-};
+namespace engine::testing {
 
 // One part carried from where it lies on its pad to the middle of its ghost slot.
 struct PartDrag {

@@ -10,26 +10,16 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kCarryMoves = 18;
 // Held over the pedestal while the zone draws the egg to its centre.
 constexpr double kOverZone = 0.25, kBetween = 0.1;
-struct ScreenPoint {
-    double x, y;
-};
 constexpr ScreenPoint kZone{265, 600};
 constexpr ScreenPoint kAccept{270, 736};
 // The bowl's floor above the pedestal, where the heap lies.
 constexpr double kColumns[] = {150, 220, 290, 360};
 constexpr double kRows[] = {270, 340, 410, 480};
 
-constexpr ScreenPoint kMiddle{270, 480};
-constexpr ScreenPoint kShelvesAccept{270, 865};
+// The collection screen's claim button, pressed a moment after its tap to continue: one of the
+// two is up.
 constexpr ScreenPoint kClaim{270, 870};
-// The finish screen has settled, the toy has landed and the accept is up, the progress has filled.
-constexpr double kFinishSettled = 1.85, kShelvesUp = 2.4, kProgressUp = 2.3, kToClaim = 0.3;
-constexpr double kTap = 0.08;
-
-void Tap(std::string& script, double time, ScreenPoint at, int pointer) {
-    AppendPointerLine(script, time, "down", pointer, at.x, at.y);
-    AppendPointerLine(script, time + kTap, "up", pointer, at.x, at.y);
-}
+constexpr double kToClaim = 0.3;
 
 } // namespace
 
@@ -47,19 +37,18 @@ double ChoiceDrags(std::string& script, double start, int pointer) {
         }
     // The bubble and the button pop up once the last egg has settled in the zone.
     time += 0.8;
-    Tap(script, time, kAccept, pointer);
+    AppendTap(script, time, kAccept, pointer);
     return time;
 }
 
 double FinishTaps(std::string& script, double next, int pointer) {
     const double tap = next + kFinishSettled;
-    Tap(script, tap, kMiddle, pointer);
+    AppendTap(script, tap, kFinishTap, pointer);
     const double accept = tap + kShelvesUp;
-    Tap(script, accept, kShelvesAccept, pointer);
+    AppendTap(script, accept, kShelvesAccept, pointer);
     const double progress = accept + kProgressUp;
-    Tap(script, progress, kMiddle, pointer);
-    Tap(script, progress + kToClaim, kClaim, pointer);
-    return progress + kToClaim + kTap;
+    AppendTap(script, progress, kFinishTap, pointer);
+    return AppendTap(script, progress + kToClaim, kClaim, pointer);
 }
 
 } // namespace engine::testing

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tests/support/ScriptLines.h"
+
 namespace engine::testing {
 
 // The choice step played blind on a 540x960 screen: presses over the bowl's floor one after
@@ -14,6 +16,13 @@ double ChoiceDrags(std::string& script, double start, int pointer = -1);
 // shelves' accept, and the collection screen's tap to continue or its claim button. The time
 // from which the next level's choice step is up.
 double FinishTaps(std::string& script, double next, int pointer = -1);
+
+// From the room's Next press until the finish screen has settled with the toy under its shine;
+// from the tap on it until the toy has landed and the shelves' accept is up; from that accept
+// until the collection screen's progress has filled.
+inline constexpr double kFinishSettled = 1.85, kShelvesUp = 2.4, kProgressUp = 2.3;
+// The finish screen's tap, anywhere, and the shelves' accept button.
+inline constexpr ScreenPoint kFinishTap{270, 480}, kShelvesAccept{270, 865};
 
 // From the accept's press until the foil step has begun.
 inline constexpr double kFoilAfterAccept = 0.05;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ChoiceDrags.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/LevelDrags.h"
 #include "tests/support/ScriptLines.h"
@@ -11,30 +12,18 @@
 
 namespace {
 
-using engine::testing::AppendPointerLine;
+using engine::testing::AppendTap;
+using engine::testing::ScreenPoint;
 
 // The capsule's hold, once the loader has started the level.
 constexpr double kHold = 2.35;
-// From the room's Next press to the finish screen with the toy scaled down under its shine.
-constexpr double kUntilFinishSettled = 1.85;
-// From the tap: the flight half way, the landing and the shelves screen's accept button up.
-constexpr double kMidFlight = 0.8, kShelvesUp = 2.4;
-// From the accept to the progress screen's tap to continue.
-constexpr double kProgressUp = 2.3;
+// From the tap: the flight half way.
+constexpr double kMidFlight = 0.8;
 // From the tap at the fiftieth level: the keeper screen's button up; from its accept, mid-wipe.
 constexpr double kKeeperUp = 5.4, kMidWipe = 1.3;
-
-struct ScreenPoint {
-    double x, y;
-};
-constexpr ScreenPoint kMiddle{270, 480};
-constexpr ScreenPoint kShelvesAccept{270, 865};
 constexpr ScreenPoint kKeeperAccept{270, 675};
 
-void Click(std::string& script, double time, ScreenPoint at) {
-    AppendPointerLine(script, time, "down", -1, at.x, at.y);
-    AppendPointerLine(script, time + 0.08, "up", -1, at.x, at.y);
-}
+void Click(std::string& script, double time, ScreenPoint at) { AppendTap(script, time, at, -1); }
 
 // The finish of the toys played by mouse on the main scene, each level's set chosen as the
 // choice would, photographed at its moments.
@@ -42,7 +31,7 @@ class FinishShotTest : public engine::testing::ShotRun {
 protected:
     // Level `level` from its capsule to the finish screen; the time it settles there.
     static double ToFinish(std::string& script, int level) {
-        return engine::testing::ToyDrags(script, kHold, level) + kUntilFinishSettled;
+        return engine::testing::ToyDrags(script, kHold, level) + engine::testing::kFinishSettled;
     }
 
     engine::ImageData Shoot(engine::testing::HeadlessGame& game, double seconds, const std::string& script,
@@ -85,11 +74,11 @@ TEST_F(FinishShotTest, TheToyOverItsScreenInFlightAndOnItsShelf) {
     ExpectAPicture(Shoot(finish, settled, script, "finish.png"), "the toy over the finish screen");
     EXPECT_NE(output_.find("final chunk start"), std::string::npos) << output_;
 
-    Click(script, settled, kMiddle);
+    Click(script, settled, engine::testing::kFinishTap);
     engine::testing::HeadlessGame flight{FINISH_SHOT_RUNNER};
     ExpectAPicture(Shoot(flight, settled + kMidFlight, script, "flight.png"), "mid-flight");
     engine::testing::HeadlessGame landed{FINISH_SHOT_RUNNER};
-    ExpectAPicture(Shoot(landed, settled + kShelvesUp, script, "landed.png"), "on its shelf");
+    ExpectAPicture(Shoot(landed, settled + engine::testing::kShelvesUp, script, "landed.png"), "on its shelf");
     EXPECT_NE(output_.find("Heroes_Heroes_Captain, 0"), std::string::npos) << "the landing report: " << output_;
 }
 
@@ -99,18 +88,18 @@ TEST_F(FinishShotTest, AfterARestartTheShelvesShowTheEarlierToyWithItsStickers) 
     engine::testing::HeadlessGame game{FINISH_SHOT_RUNNER};
     std::string first;
     const double settled = ToFinish(first, 1);
-    Click(first, settled, kMiddle);
-    Click(first, settled + kShelvesUp, kShelvesAccept);
-    Click(first, settled + kShelvesUp + kProgressUp, kMiddle);
-    const auto played = game.Run({"--seconds", std::to_string(settled + kShelvesUp + kProgressUp + 0.5)}, first);
+    Click(first, settled, engine::testing::kFinishTap);
+    Click(first, settled + engine::testing::kShelvesUp, engine::testing::kShelvesAccept);
+    Click(first, settled + engine::testing::kShelvesUp + engine::testing::kProgressUp, engine::testing::kFinishTap);
+    const auto played = game.Run({"--seconds", std::to_string(settled + engine::testing::kShelvesUp + engine::testing::kProgressUp + 0.5)}, first);
     ASSERT_EQ(played.exitCode, 0) << played.output;
     ASSERT_EQ(game.Saved("level"), 2) << played.output;
     ASSERT_EQ(game.SavedValue("savedStickers").size(), 3u);
 
     std::string second;
     const double secondSettled = ToFinish(second, 2);
-    Click(second, secondSettled, kMiddle);
-    ExpectAPicture(Shoot(game, secondSettled + kShelvesUp, second, "stickered.png"), "shelves with baked stickers");
+    Click(second, secondSettled, engine::testing::kFinishTap);
+    ExpectAPicture(Shoot(game, secondSettled + engine::testing::kShelvesUp, second, "stickered.png"), "shelves with baked stickers");
     EXPECT_NE(output_.find("Mages_Mages_Violet, 0"), std::string::npos) << output_;
 }
 
@@ -119,7 +108,7 @@ TEST_F(FinishShotTest, AfterARestartTheShelvesShowTheEarlierToyWithItsStickers) 
 TEST_F(FinishShotTest, TheFiftiethLevelOpensTheNextKeeperAndWipesToItsRoom) {
     std::string script;
     const double settled = ToFinish(script, 3);
-    Click(script, settled, kMiddle);
+    Click(script, settled, engine::testing::kFinishTap);
     engine::testing::HeadlessGame keeper{FINISH_SHOT_RUNNER};
     StartAtTheFiftiethLevel(keeper);
     ExpectAPicture(Shoot(keeper, settled + kKeeperUp, script, "keeper.png", {"--config", LinearConfig(keeper)}), "keeper screen");

@@ -215,12 +215,6 @@ protected:
         endscreens::Click(*built.shelves->acceptButton);
     }
 
-    std::vector<nlohmann::json> Events(const std::string& event) const {
-        std::vector<nlohmann::json> found;
-        for (const auto& line : AnalyticsLines())
-            if (line.value("event", "") == event) found.push_back(line["args"]);
-        return found;
-    }
 
     static engine::GameObject& Under(engine::GameObject& parent, const std::string& name) {
         engine::GameObject& child = engine::GameObject::Create(name);

@@ -49,6 +49,13 @@ std::vector<nlohmann::json> GameTest::AnalyticsLines() const {
     return lines;
 }
 
+std::vector<nlohmann::json> GameTest::Events(const std::string& event) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& line : AnalyticsLines())
+        if (line.value("event", "") == event) found.push_back(line["args"]);
+    return found;
+}
+
 std::string GameTest::Errors() const {
     std::string errors;
     for (const engine::testing::LogLine& line : world.log())

@@ -28,6 +28,8 @@ protected:
     std::string Stored(const std::string& key) const;
     // The lines of analytics.jsonl, parsed.
     std::vector<nlohmann::json> AnalyticsLines() const;
+    // The arguments of each analytics line of `event`, in order.
+    std::vector<nlohmann::json> Events(const std::string& event) const;
     int CountAnalytics(const std::string& event) const;
     // The analytics lines of the level chunks opened and closed.
     std::vector<nlohmann::json> ChunkReports() const;

@@ -3,14 +3,13 @@
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
-#include <LinearMath/btConvexHullComputer.h>
 
 #include <cmath>
 
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BulletMath.h"
-#include "engine/physics/HullShape.h"
+#include "engine/physics/HullCache.h"
 #include "engine/physics/ShapeChecks.h"
 
 namespace engine {
@@ -42,38 +41,6 @@ public:
 private:
     std::shared_ptr<void> owner_;
 };
-
-// Hull points are pulled in by this much so that Bullet's outer margin lands on the surface.
-constexpr float kHullMargin = 0.01f;
-
-// The face planes of a computed hull, facing away from its middle.
-std::vector<HullShape::Plane> PlanesOf(const btConvexHullComputer& hull) {
-    btVector3 middle(0, 0, 0);
-    for (int i = 0; i < hull.vertices.size(); ++i) middle += hull.vertices[i] / btScalar(hull.vertices.size());
-    std::vector<HullShape::Plane> planes;
-    for (int face = 0; face < hull.faces.size(); ++face) {
-        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
-        const btConvexHullComputer::Edge* edge = first;
-        // Newell's normal, sound for any convex polygon.
-        btVector3 normal(0, 0, 0), centre(0, 0, 0);
-        int corners = 0;
-        do {
-            const btVector3& a = hull.vertices[edge->getSourceVertex()];
-            const btVector3& b = hull.vertices[edge->getTargetVertex()];
-            normal += btVector3((a.y() - b.y()) * (a.z() + b.z()), (a.z() - b.z()) * (a.x() + b.x()),
-                                (a.x() - b.x()) * (a.y() + b.y()));
-            centre += a;
-            ++corners;
-            edge = edge->getNextEdgeOfFace();
-        } while (edge != first && corners <= hull.edges.size());
-        if (normal.length2() < 1e-20f) continue;
-        normal.normalize();
-        centre /= btScalar(corners);
-        if (normal.dot(middle - centre) > 0) normal = -normal;
-        planes.push_back({normal, -normal.dot(centre)});
-    }
-    return planes;
-}
 
 } // namespace
 
@@ -114,25 +81,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) {
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(Vector3 scale) const {
-    if (vertices_.size() < 3) return nullptr;
-    std::vector<float> scaled;
-    scaled.reserve(vertices_.size() * 3);
-    for (const Vector3& v : vertices_) {
-        Vector3 s = Vector3::Scale(v, scale);
-        scaled.insert(scaled.end(), {s.x, s.y, s.z});
-    }
-    int count = static_cast<int>(vertices_.size());
-    btConvexHullComputer exact, shrunk;
-    exact.compute(scaled.data(), 3 * sizeof(float), count, 0, 0);
-    if (exact.vertices.size() < 3) return nullptr;
-    float margin = shrunk.compute(scaled.data(), 3 * sizeof(float), count, kHullMargin, 0.25f);
-    const btConvexHullComputer& corners = margin > 0 && shrunk.vertices.size() >= 3 ? shrunk : exact;
-    auto shape = std::make_unique<HullShape>();
-    for (int i = 0; i < corners.vertices.size(); ++i) shape->addPoint(corners.vertices[i], false);
-    shape->recalcLocalAabb();
-    shape->setMargin(&corners == &shrunk ? margin : 0.001f);
-    shape->planes = PlanesOf(exact);
-    return shape;
+    std::shared_ptr<const HullCache::Hull> hull = HullCache::Get(vertices_, scale);
+    return hull ? HullCache::MakeShape(*hull) : nullptr;
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildTriangles(Vector3 scale) {

@@ -1,0 +1,117 @@
+#include "engine/physics/HullCache.h"
+
+#include <LinearMath/btConvexHullComputer.h>
+
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+// Hull points are pulled in by this much so that Bullet's outer margin lands on the surface.
+constexpr float kHullMargin = 0.01f;
+
+struct Entry {
+    std::vector<Vector3> points;
+    Vector3 scale;
+    std::shared_ptr<const HullCache::Hull> hull;
+};
+
+std::unordered_map<size_t, Entry>& Entries() {
+    static std::unordered_map<size_t, Entry> entries;
+    return entries;
+}
+
+size_t KeyOf(const std::vector<Vector3>& points, Vector3 scale) {
+    const std::hash<std::string_view> hash;
+    const size_t ofPoints = hash({reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vector3)});
+    const size_t ofScale = hash({reinterpret_cast<const char*>(&scale), sizeof scale});
+    return ofPoints ^ (ofScale + 0x9e3779b97f4a7c15ull + (ofPoints << 6) + (ofPoints >> 2));
+}
+
+bool SameBits(const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vector3)) == 0;
+}
+
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The face planes of a computed hull, facing away from its middle.
+std::vector<HullShape::Plane> PlanesOf(const btConvexHullComputer& hull) {
+    btVector3 middle(0, 0, 0);
+    for (int i = 0; i < hull.vertices.size(); ++i) middle += hull.vertices[i] / btScalar(hull.vertices.size());
+    std::vector<HullShape::Plane> planes;
+    for (int face = 0; face < hull.faces.size(); ++face) {
+        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
+        const btConvexHullComputer::Edge* edge = first;
+        // Newell's normal, sound for any convex polygon.
+        btVector3 normal(0, 0, 0), centre(0, 0, 0);
+        int corners = 0;
+        do {
+            const btVector3& a = hull.vertices[edge->getSourceVertex()];
+            const btVector3& b = hull.vertices[edge->getTargetVertex()];
+            normal += btVector3((a.y() - b.y()) * (a.z() + b.z()), (a.z() - b.z()) * (a.x() + b.x()),
+                                (a.x() - b.x()) * (a.y() + b.y()));
+            centre += a;
+            ++corners;
+            edge = edge->getNextEdgeOfFace();
+        } while (edge != first && corners <= hull.edges.size());
+        if (normal.length2() < 1e-20f) continue;
+        normal.normalize();
+        centre /= btScalar(corners);
+        if (normal.dot(middle - centre) > 0) normal = -normal;
+        planes.push_back({normal, -normal.dot(centre)});
+    }
+    return planes;
+}
+
+} // namespace
+
+std::shared_ptr<const HullCache::Hull> HullCache::Get(const std::vector<Vector3>& points, Vector3 scale) {
+    if (points.size() < 3) return nullptr;
+    auto& entries = Entries();
+    const size_t key = KeyOf(points, scale);
+    auto found = entries.find(key);
+    if (found != entries.end() && SameBits(found->second.points, points) && SameBits(found->second.scale, scale))
+        return found->second.hull;
+    std::shared_ptr<const Hull> hull = Compute(points, scale);
+    // Shapes keep the hulls they were made from: dropping the table costs only recomputing.
+    if (entries.size() >= kMaxEntries) entries.clear();
+    // A rare clash of keys keeps the first point set.
+    if (found == entries.end()) entries.emplace(key, Entry{points, scale, hull});
+    return hull;
+}
+
+std::unique_ptr<HullShape> HullCache::MakeShape(const Hull& hull) {
+    auto shape = std::make_unique<HullShape>();
+    for (const btVector3& corner : hull.corners) shape->addPoint(corner, false);
+    shape->recalcLocalAabb();
+    shape->setMargin(hull.margin);
+    shape->planes = hull.planes;
+    return shape;
+}
+
+std::shared_ptr<const HullCache::Hull> HullCache::Compute(const std::vector<Vector3>& points, Vector3 scale) {
+    std::vector<float> scaled;
+    scaled.reserve(points.size() * 3);
+    for (const Vector3& v : points) {
+        Vector3 s = Vector3::Scale(v, scale);
+        scaled.insert(scaled.end(), {s.x, s.y, s.z});
+    }
+    const int count = static_cast<int>(points.size());
+    btConvexHullComputer exact, shrunk;
+    exact.compute(scaled.data(), 3 * sizeof(float), count, 0, 0);
+    if (exact.vertices.size() < 3) return nullptr;
+    const float margin = shrunk.compute(scaled.data(), 3 * sizeof(float), count, kHullMargin, 0.25f);
+    const bool pulledIn = margin > 0 && shrunk.vertices.size() >= 3;
+    const btConvexHullComputer& corners = pulledIn ? shrunk : exact;
+    auto hull = std::make_shared<Hull>();
+    hull->corners.assign(&corners.vertices[0], &corners.vertices[0] + corners.vertices.size());
+    hull->margin = pulledIn ? margin : 0.001f;
+    hull->planes = PlanesOf(exact);
+    return hull;
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/HullShape.h"
+
+namespace engine {
+
+// Convex hulls computed once per point set and scale, for the whole process: templates give
+// every instance the same colliders, and computing a hull costs far more than finding it.
+class HullCache {
+public:
+    struct Hull {
+        // Pulled in by `margin`, so that Bullet's rounded surface lands on the points' hull.
+        std::vector<btVector3> corners;
+        btScalar margin = 0;
+        // Of the exact hull, for exact rays.
+        std::vector<HullShape::Plane> planes;
+    };
+
+    // The hull of `points` scaled by `scale`; none when they span no hull.
+    static std::shared_ptr<const Hull> Get(const std::vector<Vector3>& points, Vector3 scale);
+    // A new shape of that hull.
+    static std::unique_ptr<HullShape> MakeShape(const Hull& hull);
+
+    static constexpr size_t kMaxEntries = 4096;
+
+private:
+    static std::shared_ptr<const Hull> Compute(const std::vector<Vector3>& points, Vector3 scale);
+};
+
+} // namespace engine

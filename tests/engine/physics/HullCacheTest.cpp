@@ -1,0 +1,66 @@
+#include "engine/physics/HullCache.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+// A unit cube's corners, nudged by `shift` on x so that each shift is a point set of its own.
+std::vector<Vector3> Cube(float shift = 0) {
+    std::vector<Vector3> points;
+    for (int i = 0; i < 8; ++i)
+        points.push_back({(i & 1 ? 0.5f : -0.5f) + shift, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+    return points;
+}
+
+float Reach(const HullCache::Hull& hull, int axis) {
+    float reach = 0;
+    for (const btVector3& corner : hull.corners) reach = std::max(reach, corner[axis] + hull.margin);
+    return reach;
+}
+
+TEST(HullCacheTest, ThePointsAndScaleOfAnEarlierHullGiveThatHullAndAnyChangeANewOne) {
+    const auto first = HullCache::Get(Cube(), {1, 1, 1});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(HullCache::Get(Cube(), {1, 1, 1}), first);
+    EXPECT_EQ(first->planes.size(), 6u);
+    EXPECT_NEAR(Reach(*first, 0), 0.5f, 1e-3f);
+
+    const auto stretched = HullCache::Get(Cube(), {2, 1, 1});
+    ASSERT_TRUE(stretched);
+    EXPECT_NE(stretched, first);
+    EXPECT_NEAR(Reach(*stretched, 0), 1.0f, 1e-3f);
+    EXPECT_NEAR(Reach(*stretched, 1), 0.5f, 1e-3f);
+
+    const auto moved = HullCache::Get(Cube(0.25f), {1, 1, 1});
+    ASSERT_TRUE(moved);
+    EXPECT_NEAR(Reach(*moved, 0), 0.75f, 1e-3f);
+}
+
+TEST(HullCacheTest, PointsSpanningNoHullGiveNoneEveryTime) {
+    const std::vector<Vector3> line{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    EXPECT_FALSE(HullCache::Get(line, {1, 1, 1}));
+    EXPECT_FALSE(HullCache::Get(line, {1, 1, 1}));
+    EXPECT_FALSE(HullCache::Get({{0, 0, 0}, {1, 0, 0}}, {1, 1, 1}));
+    EXPECT_FALSE(HullCache::Get({}, {1, 1, 1}));
+}
+
+// A full table starts over; hulls handed out before stay whole, and asking again recomputes.
+TEST(HullCacheTest, AFullTableStartsOverWithoutSpoilingHullsInUse) {
+    const auto kept = HullCache::Get(Cube(), {3, 3, 3});
+    ASSERT_TRUE(kept);
+    const size_t corners = kept->corners.size();
+    for (size_t i = 1; i <= HullCache::kMaxEntries; ++i) ASSERT_TRUE(HullCache::Get(Cube(0.001f * i), {3, 3, 3}));
+    EXPECT_EQ(kept->corners.size(), corners);
+    const auto again = HullCache::Get(Cube(), {3, 3, 3});
+    ASSERT_TRUE(again);
+    EXPECT_NEAR(Reach(*again, 2), 1.5f, 1e-3f);
+    auto shape = HullCache::MakeShape(*again);
+    EXPECT_EQ(shape->getNumPoints(), static_cast<int>(again->corners.size()));
+    EXPECT_EQ(shape->planes.size(), 6u);
+}
+
+} // namespace
+} // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/device/Network.h"
 #include "engine/math/Random.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ namespace engine {
 AppServices::AppServices(const CommandLine& commandLine) {
     if (!commandLine.dataDir.empty()) DataPaths::SetPersistentDataPath(commandLine.dataDir);
     preferences_ = std::make_unique<PreferenceStore>(DataPaths::persistentDataPath() / "prefs.json");
+    // Saves land on the writer's thread: a frame never waits for the disk.
+    preferences_->WriteBehind(&FileWriter::Shared());
     PreferenceStore::SetCurrent(preferences_.get());
     // Headless runs are reproducible: without a seed they still draw the same numbers.
     unsigned seed = commandLine.seed.value_or(
@@ -20,6 +23,10 @@ AppServices::AppServices(const CommandLine& commandLine) {
     if (commandLine.offline) Network::SetReachability(NetworkReachability::NotReachable);
 }
 
-AppServices::~AppServices() { PreferenceStore::SetCurrent(nullptr); }
+AppServices::~AppServices() {
+    PreferenceStore::SetCurrent(nullptr);
+    // Whatever else the game saved through the writer lands before the app is gone.
+    FileWriter::Shared().Flush();
+}
 
 } // namespace engine

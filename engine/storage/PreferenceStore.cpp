@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <system_error>
+#include <utility>
 
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -48,6 +50,8 @@ PreferenceStore::PreferenceStore(fs::path file, size_t maxFileBytes) : path_(std
 }
 
 PreferenceStore::~PreferenceStore() {
+    // The writer's reports of this store's writes come back to it.
+    WriteBehind(nullptr);
     PreferenceStore* self = this;
     CurrentSlot().compare_exchange_strong(self, nullptr);
 }
@@ -79,8 +83,16 @@ bool PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
+    FileWriter* writer = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (!SaveLocked()) return false;
+        writer = writer_;
+    }
+    if (!writer) return true;
+    writer->Flush();
     std::lock_guard lock(mutex_);
-    return SaveLocked();
+    return fileCurrent_;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -176,11 +188,27 @@ void PreferenceStore::RenameLocked(std::string_view from, std::string to) {
     values_.insert(std::move(moved));
 }
 
+void PreferenceStore::WriteBehind(FileWriter* writer) {
+    FileWriter* previous = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        previous = std::exchange(writer_, writer);
+    }
+    if (previous) previous->Flush();
+}
+
 bool PreferenceStore::SaveLocked() { return path_.empty() || fileCurrent_ || WriteLocked(PreferenceFile::Write(values_)); }
 
 bool PreferenceStore::WriteLocked(std::string_view text) {
-    fileCurrent_ = (badFileReason_.empty() || SetAsideBadFile()) && Files::WriteTextAtomic(path_, text);
-    return fileCurrent_;
+    if (!badFileReason_.empty() && !SetAsideBadFile()) return fileCurrent_ = false;
+    if (!writer_) return fileCurrent_ = Files::WriteTextAtomic(path_, text);
+    const uint64_t write = ++writes_;
+    fileCurrent_ = true;
+    writer_->Write(path_, {text.begin(), text.end()}, [this, write](bool written) {
+        std::lock_guard lock(mutex_);
+        if (write == writes_) fileCurrent_ = written;
+    });
+    return true;
 }
 
 void PreferenceStore::Load() {
@@ -205,7 +233,7 @@ bool PreferenceStore::SetAsideBadFile() {
     std::error_code ec;
     if (aside) fs::rename(path_, *aside, ec);
     if (aside && !ec) {
-        Log::Warning(Format("{0}; kept it as {1} and started with no preferences", badFileReason_, aside->string()));
+        Log::Error(Format("{0}; kept it as {1} and started with no preferences", badFileReason_, aside->string()));
         badFileReason_.clear();
         return true;
     }

@@ -11,13 +11,15 @@
 
 namespace engine {
 
+class FileWriter;
+
 // The saved-progress store: string, int and float values under string keys, bound to one JSON
 // file (its layout is in PreferenceFile.h). Every change writes the whole file through
 // (temp file, fsync, rename, folder fsync), so a process killed at any instant keeps every value
 // whose set returned true, and the file always parses.
 //
 // Loading: a missing file is an empty store. A file that cannot be read, is over the size cap,
-// or is not exactly the expected shape logs one warning, is renamed aside to
+// or is not exactly the expected shape logs one error, is renamed aside to
 // "<file>.corrupt-<n>" (never overwritten), and the store starts empty.
 //
 // Safe to use from several threads; reads never touch the disk.
@@ -49,6 +51,10 @@ public:
     // Changes are written as they happen; this only retries one that failed. True when the file
     // holds every value.
     bool Save();
+    // From now on changes are handed to `writer` rather than written at once, so a change costs
+    // no disk time: it returns true once the value is held, a failed write is logged and retried
+    // by the next change, and Save() waits for the writes. Null writes at once again.
+    void WriteBehind(FileWriter* writer);
 
     // A missing key, or one holding another type, gives the default.
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -83,7 +89,9 @@ private:
     std::filesystem::path path_;
     size_t maxFileBytes_ = kDefaultMaxFileBytes;
     PreferenceValues values_;
-    bool fileCurrent_ = true;    // the file holds values_
+    bool fileCurrent_ = true;    // the file holds values_ (or will, once the writer is done)
+    FileWriter* writer_ = nullptr;
+    uint64_t writes_ = 0;        // handed to the writer; only the newest one's outcome counts
     std::string badFileReason_;  // set while a bad file still has to be moved aside
 };
 

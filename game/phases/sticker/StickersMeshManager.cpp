@@ -13,6 +13,7 @@
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -326,6 +327,8 @@ void StickersMeshManager::Initialize() {
     auto started = std::chrono::steady_clock::now();
     state._initialized = true;
     state.StickersFolder = engine::DataPaths::persistentDataPath() / "Stickers";
+    // A mesh an earlier store handed to the writer is read as it landed.
+    engine::FileWriter::Shared().Flush();
     state._lastIndex = StoredMeshCount();
     state._meshes.clear();
     // Made whatever the counter: a counter above 0 with its folder gone must still store.
@@ -370,9 +373,17 @@ void StickersMeshManager::SaveLastStickers() {
     engine::PreferenceStore::Current().SetInt(kCounterKey, Current()._lastIndex);
 }
 
+size_t StickersMeshManager::StoredBytes() {
+    size_t bytes = 0;
+    for (const auto& [index, mesh] : Current()._meshes)
+        if (mesh) bytes += mesh->dataBytes();
+    return bytes;
+}
+
 void StickersMeshManager::WriteSticker(int index, const engine::Mesh& mesh) {
     // A temp file renamed over the old one: a run stopped mid-write leaves the old file whole.
-    engine::Files::WriteBinaryAtomic(StickerPath(Current(), index), Encode(mesh));
+    // Behind the frame, in turn with the saves that name it.
+    engine::FileWriter::Shared().Write(StickerPath(Current(), index), Encode(mesh));
 }
 
 std::shared_ptr<engine::Mesh> StickersMeshManager::ReadSticker(int index) {

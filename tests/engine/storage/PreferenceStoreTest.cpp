@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/FileWriter.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 
 namespace engine {
@@ -190,6 +191,34 @@ TEST_F(PreferenceStoreTest, AFailedWriteIsReportedKeptInMemoryAndRetriedBySave) 
     EXPECT_EQ(PreferenceStore(blocked).GetInt("level"), 5);
 }
 
+// Handed to a writer, a change is held at once and on disk once the writer is done, the last
+// one before the store is gone; a failed write is logged, Save tells of it and the next retries.
+TEST_F(PreferenceStoreTest, WritingBehindHoldsChangesAtOnceAndSaveWaitsForTheDisk) {
+    FileWriter writer;
+    {
+        PreferenceStore store(file());
+        store.WriteBehind(&writer);
+        EXPECT_TRUE(store.SetInt("level", 5));
+        EXPECT_EQ(store.GetInt("level"), 5);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(PreferenceStore(file()).GetInt("level"), 5);
+        EXPECT_TRUE(store.SetInt("level", 6));
+    }
+    EXPECT_EQ(PreferenceStore(file()).GetInt("level"), 6);
+
+    std::filesystem::path blocker = folder / "blocker";
+    WriteWholeFile(blocker, "not a folder");
+    PreferenceStore blocked(blocker / "prefs.json");
+    blocked.WriteBehind(&writer);
+    EXPECT_TRUE(blocked.SetInt("level", 7));
+    EXPECT_FALSE(blocked.Save());
+    EXPECT_GE(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(blocked.GetInt("level"), 7);
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(blocked.Save());
+    EXPECT_EQ(PreferenceStore(blocker / "prefs.json").GetInt("level"), 7);
+}
+
 TEST_F(PreferenceStoreTest, AReadOnlyFolderMakesSetReportFailure) {
     std::filesystem::path locked = folder / "locked";
     std::filesystem::create_directory(locked);
@@ -222,8 +251,8 @@ TEST_P(BadPreferenceFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
     WriteWholeFile(file(), bad.contents);
 
     PreferenceStore store(file(), cap);
-    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
-    std::string warning = log.Texts(LogLevel::Warning)[0];
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    std::string warning = log.Texts(LogLevel::Error)[0];
     EXPECT_NE(warning.find(file().string()), std::string::npos) << warning;
     EXPECT_NE(warning.find(bad.reason), std::string::npos) << warning;
     EXPECT_FALSE(store.HasKey("a"));
@@ -237,7 +266,7 @@ TEST_P(BadPreferenceFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
     log.Clear();
     PreferenceStore reopened(file(), cap);
     EXPECT_EQ(reopened.GetInt("next"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_EQ(ReadWholeFile(aside), bad.contents);
 }
 
@@ -270,8 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PreferenceStoreTest, ABrokenFileIsReportedWithoutQuotingIt) {
     WriteWholeFile(file(), "{\"strings\": {\"token\": \"s3cr3t\n\"}}");
     PreferenceStore store(file());
-    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
-    std::string warning = log.Texts(LogLevel::Warning)[0];
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    std::string warning = log.Texts(LogLevel::Error)[0];
     EXPECT_NE(warning.find("is not a valid preference file: syntax error at line 1, column 30"), std::string::npos)
         << warning;
     EXPECT_EQ(warning.find("s3cr3t"), std::string::npos) << warning;
@@ -326,8 +355,8 @@ TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsKeptAside) {
     std::filesystem::create_directory(file());
     WriteWholeFile(file() / "inside", "kept");
     PreferenceStore store(file());
-    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_NE(log.Texts(LogLevel::Warning)[0].find("not a regular file"), std::string::npos);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_NE(log.Texts(LogLevel::Error)[0].find("not a regular file"), std::string::npos);
     EXPECT_EQ(ReadWholeFile(folder / "prefs.json.corrupt-1" / "inside"), "kept");
     EXPECT_TRUE(store.SetInt("next", 1));
     EXPECT_EQ(PreferenceStore(file()).GetInt("next"), 1);

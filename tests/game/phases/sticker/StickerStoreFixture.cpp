@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/FileWriter.h"
 #include "game/phases/sticker/StickersMeshManager.h"
 
 namespace stickertest {
@@ -32,6 +33,7 @@ std::filesystem::path StickerStoreFixture::StickerFile(int index) const {
 }
 
 Bytes StickerStoreFixture::FileBytes(int index) const {
+    engine::FileWriter::Shared().Flush();
     std::ifstream in(StickerFile(index), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }

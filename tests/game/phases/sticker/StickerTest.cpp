@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/GameStash.h"
@@ -135,6 +136,7 @@ protected:
     engine::Material& Preview() { return *sticker->stickerMeshRenderer->sharedMaterial(); }
     engine::Material& Decal() { return *sticker->decalMesh->material(); }
     bool StoredFile(int index) const {
+        engine::FileWriter::Shared().Flush();
         return std::filesystem::exists(data.path() / "Stickers" / (std::to_string(index) + ".sticker"));
     }
 

@@ -7,7 +7,7 @@ WERROR ?= $(if $(TOYEGGS_WERROR),$(TOYEGGS_WERROR),OFF)
 
 CONFIGURE = cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTOYEGGS_WERROR=$(WERROR)
 
-.PHONY: all build game run test bench sanitize-test clean
+.PHONY: all build game run test bench soak sanitize-test sanitize-build clean
 
 all: build
 
@@ -36,13 +36,22 @@ test: build
 bench: build
 	@for b in build/bench/bench_*; do taskset -c 0 "$$b" --bench-lines || exit 1; done
 
-# Unit tests under address and undefined-behaviour sanitizers, at -O1.
-sanitize-test:
+SANITIZERS = ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp
+
+# A thousand self-played levels: the memory figure on the release build, then the same levels
+# under the sanitizers. Takes well over an hour; outside CI.
+soak: build sanitize-build
+	./build/tests/soak_selfplay
+	$(SANITIZERS) ./build-asan/tests/soak_selfplay
+
+sanitize-build:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
 	  -DTOYEGGS_SANITIZE=ON -DTOYEGGS_WERROR=$(WERROR)
 	cmake --build build-asan -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
-	  ctest --test-dir build-asan -j $(JOBS) --output-on-failure --timeout 600 -LE e2e
+
+# Unit tests under address and undefined-behaviour sanitizers, at -O1.
+sanitize-test: sanitize-build
+	$(SANITIZERS) ctest --test-dir build-asan -j $(JOBS) --output-on-failure --timeout 600 -LE e2e
 
 clean:
 	rm -rf build build-asan

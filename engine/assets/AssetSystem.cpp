@@ -1,5 +1,6 @@
 #include "engine/assets/AssetSystem.h"
 
+#include <chrono>
 #include <exception>
 
 #include "engine/log/Format.h"
@@ -153,7 +154,11 @@ void AssetSystem::BeforeFrame() {
         readyScratch_.clear();
     }
     if (!inFlight_.empty()) {
-        if (lockstep_) worker_.WaitUntilIdle();
+        if (lockstep_) {
+            const auto start = std::chrono::steady_clock::now();
+            worker_.WaitUntilIdle();
+            lockstepWaitSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         worker_.TakeFinished(finished_);
         for (auto& job : finished_) {
             auto found = inFlight_.find(job.get());

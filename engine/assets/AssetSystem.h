@@ -83,6 +83,9 @@ public:
     // so every load completes at the frame start after its request.
     void SetLockstep(bool lockstep) { lockstep_ = lockstep; }
     bool lockstep() const { return lockstep_; }
+    // Wall seconds the frames have spent in those waits, which the game's own frames never make:
+    // frame timings take them off.
+    double lockstepWaitSeconds() const { return lockstepWaitSeconds_; }
 
 private:
     friend class AssetHandleBase;
@@ -114,6 +117,7 @@ private:
     int memoryBudgetKB_ = 0;
     LoadingPriority loadingPriority_ = LoadingPriority::Normal;
     bool lockstep_ = false;
+    double lockstepWaitSeconds_ = 0;
 };
 
 template <typename T>

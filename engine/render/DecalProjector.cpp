@@ -23,6 +23,7 @@ DecalProjector::Worker& CurrentWorker() {
 }
 
 bool lockstep = false;
+double lockstepWaited = 0;
 
 struct TargetCopy {
     std::vector<Vector3> vertices;
@@ -77,6 +78,8 @@ void DecalProjector::SetWorker(Worker worker) { CurrentWorker() = std::move(work
 
 void DecalProjector::SetLockstep(bool on) { lockstep = on; }
 
+double DecalProjector::lockstepWaitSeconds() { return lockstepWaited; }
+
 void DecalProjector::SetMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);
     meshRenderer().SetSharedMaterial(material_);
@@ -125,8 +128,11 @@ void DecalProjector::Poll() {
     std::vector<DecalTriangle> cut;
     {
         std::unique_lock lock(pending_->mutex);
-        if (lockstep && Time::frameCount() > startFrame_)
+        if (lockstep && Time::frameCount() > startFrame_ && !pending_->done) {
+            const auto start = std::chrono::steady_clock::now();
             pending_->finished.wait(lock, [this] { return pending_->done; });
+            lockstepWaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         if (!pending_->done) return;
         if (!pending_->error.empty())
             Log::Error(Format("[DecalProjector] Projection of {0} failed: {1}", gameObject().name(), pending_->error));

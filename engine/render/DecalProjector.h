@@ -28,6 +28,9 @@ public:
     // In lockstep a poll in any frame after the start waits for the worker, so a run stepped
     // faster than real time (headless) sees every result exactly one frame after its start.
     static void SetLockstep(bool lockstep);
+    // Wall seconds polls have spent in those waits, which the game's own frames never make: frame
+    // timings take them off.
+    static double lockstepWaitSeconds();
 
     std::shared_ptr<Material> material() const { return material_; }
     // Given to the renderer at once.

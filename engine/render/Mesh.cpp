@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/log/Format.h"
@@ -138,6 +140,12 @@ size_t IndicesPerPrimitive(MeshTopology topology) {
 namespace {
 
 constexpr int kLargest16BitIndex = 65535;
+
+// As the allocator counts the block: a large one takes whole pages.
+template <typename T>
+size_t HeapBytes(const std::vector<T>& values) {
+    return values.capacity() > 0 ? ::malloc_usable_size(const_cast<T*>(values.data())) : 0;
+}
 
 const char* TopologyName(MeshTopology topology) {
     switch (topology) {
@@ -287,6 +295,19 @@ void Mesh::RecalculateBounds() {
         hi.x = std::max(hi.x, v.x), hi.y = std::max(hi.y, v.y), hi.z = std::max(hi.z, v.z);
     }
     bounds_.SetMinMax(lo, hi);
+}
+
+size_t Mesh::dataBytes() const {
+    size_t bytes = HeapBytes(vertices_) + HeapBytes(normals_) + HeapBytes(tangents_) + HeapBytes(colors_) +
+                   HeapBytes(boneWeights_) + HeapBytes(bindPoses_) + HeapBytes(subMeshes_) + HeapBytes(blendShapes_);
+    for (const UVChannel& channel : uvs_) bytes += HeapBytes(channel.data);
+    for (const SubMesh& subMesh : subMeshes_) bytes += HeapBytes(subMesh.indices);
+    for (const BlendShape& shape : blendShapes_) {
+        bytes += HeapBytes(shape.frames);
+        for (const BlendShapeFrame& frame : shape.frames)
+            bytes += HeapBytes(frame.deltaVertices) + HeapBytes(frame.deltaNormals) + HeapBytes(frame.deltaTangents);
+    }
+    return bytes;
 }
 
 void Mesh::Clear() {

@@ -133,6 +133,10 @@ public:
     // Empties everything; the streams keep their storage for a rebuild.
     void Clear();
 
+    // The heap bytes the mesh's streams, indices and blend shapes hold, as the allocator counts
+    // them.
+    size_t dataBytes() const;
+
     // A hint that the mesh is rebuilt often.
     void MarkDynamic() { dynamic_ = true; }
     bool dynamic() const { return dynamic_; }

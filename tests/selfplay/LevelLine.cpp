@@ -4,12 +4,21 @@
 
 namespace selfplay {
 
+namespace {
+
+std::string Joined(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ",") + name;
+    return text.empty() ? "-" : text;
+}
+
+} // namespace
+
 std::string LevelLine::Text() const {
-    std::string names;
-    for (const std::string& variant : variants) names += (names.empty() ? "" : ",") + variant;
     char time[32];
     std::snprintf(time, sizeof time, "%.1f s", seconds);
-    return "level " + std::to_string(level) + " set " + set + " variants " + (names.empty() ? "-" : names) + " " + time;
+    return "level " + std::to_string(level) + " heap " + Joined(heap) + " set " + set + " variants " + Joined(variants) +
+           " " + time;
 }
 
 } // namespace selfplay

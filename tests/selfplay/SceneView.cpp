@@ -20,6 +20,10 @@
 #include "game/interface/AdsScreen.h"
 #include "game/interface/UIScreens.h"
 #include "game/phases/capsule/CapsulePhase.h"
+#include "game/phases/choice/ChoiceContainer.h"
+#include "game/phases/choice/ChoicePhase.h"
+#include "game/phases/choice/ChoicePoint.h"
+#include "game/phases/choice/Egg.h"
 #include "game/phases/crash/CrashPhase.h"
 #include "game/phases/foil/FoilPhase.h"
 
@@ -36,6 +40,15 @@ std::string HostedVariant() {
     const std::string type = SceneView::ClassName(typeid(*step->activePhase.get()));
     const std::string& object = step->activePhase->Transform().gameObject().name();
     return object.empty() || object.starts_with(type) ? type : type + "/" + object;
+}
+
+std::set<std::string> HeapSets() {
+    std::set<std::string> sets;
+    const ChoicePhase* phase = engine::FindObjectOfType<ChoicePhase>();
+    if (!phase || !phase->choicePoint || !phase->choicePoint->choiceContainer) return sets;
+    for (const auto& egg : phase->choicePoint->choiceContainer->eggs)
+        if (egg && egg->gameObject().activeInHierarchy()) sets.insert(ModelSetTypeName(egg->SetType()));
+    return sets;
 }
 
 } // namespace
@@ -55,6 +68,7 @@ void SceneView::Update() {
     else if (screen_ == TypeScreen::CRASH_PHASE_SCREEN) variant_ = HostedVariant<CrashPhase>();
     else if (screen_ == TypeScreen::CAPSULE_PHASE_SCREEN) variant_ = HostedVariant<CapsulePhase>();
     else variant_.clear();
+    heap_ = screen_ == TypeScreen::CHOICE_PHASE_SCREEN ? HeapSets() : std::set<std::string>{};
     const AdsScreen* ad = engine::FindObjectOfType<AdsScreen>();
     adShowing_ = ad && ad->group && ad->group->alpha() > 0.01f;
 

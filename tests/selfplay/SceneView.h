@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -43,6 +44,8 @@ public:
     int globalLevel() const { return globalLevel_; }
     // The chosen set's type name, "none" while no set is chosen.
     std::string setName() const;
+    // The set type names of the eggs in the running choice's heap; empty while no choice runs.
+    const std::set<std::string>& heap() const { return heap_; }
     float width() const;
     float height() const;
     engine::Vector2 middle() const { return {width() / 2, height() / 2}; }
@@ -66,6 +69,7 @@ private:
     int level_ = 0;
     int globalLevel_ = 0;
     std::string variant_;
+    std::set<std::string> heap_;
     bool adShowing_ = false;
     int stillFrames_ = 0;
     std::optional<engine::Vector3> cameraPosition_;

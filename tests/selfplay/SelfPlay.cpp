@@ -1,6 +1,7 @@
 #include "tests/selfplay/SelfPlay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +41,12 @@ namespace selfplay {
 namespace {
 
 constexpr int kScene = 0;
+
+// What the lockstep made the frames wait for loader and projection threads so far.
+double LockstepWaitSeconds() {
+    return engine::Scene::Current().System<engine::AssetSystem>().lockstepWaitSeconds() +
+           engine::DecalProjector::lockstepWaitSeconds();
+}
 
 } // namespace
 
@@ -110,6 +117,7 @@ bool SelfPlay::Run() {
     }
     const int sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
         if (level == engine::LogLevel::Error) errors_.emplace_back(text);
+        else if (level == engine::LogLevel::Warning) warnings_.emplace_back(text);
     });
     {
         engine::AppServices services(commandLine);
@@ -145,7 +153,13 @@ void SelfPlay::RunFrame(engine::FrameLoop& loop) {
     // Only the photographed frames are drawn: the others would cost a software renderer the run.
     const bool shoot = graphics_ && !pendingShot_.empty();
     if (graphics_) graphics_->backend().SetWantsFrames(shoot);
+    const double waited = LockstepWaitSeconds();
+    const auto start = std::chrono::steady_clock::now();
     loop.RunFrame(kFrameSeconds);
+    if (options_.onFrame) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        options_.onFrame(seconds - (LockstepWaitSeconds() - waited), StepName());
+    }
     clock_ += kFrameSeconds;
     if (shoot)
         graphics_->WriteScreenshot((std::filesystem::path(options_.screenshotDir) / (pendingShot_ + ".png")).string());
@@ -195,6 +209,7 @@ void SelfPlay::TrackLevel() {
         levelGlobal_ = view_.globalLevel();
         levelStart_ = clock_;
     }
+    current_.heap.insert(view_.heap().begin(), view_.heap().end());
     if (view_.setName() != "none") current_.set = view_.setName();
     if (!view_.variant().empty()) current_.variants.insert(view_.variant());
     // The level counter also falls back to 1 when a complete collection starts over, while a
@@ -206,15 +221,22 @@ void SelfPlay::TrackLevel() {
     current_.seconds = clock_ - levelStart_;
     lines_.push_back(current_);
     engine::Log::Info("[SelfPlay] " + current_.Text());
-    // Without a choice step no set is chosen, and the route cannot show.
-    if (lines_.size() == 1 && !options_.setType.empty() && current_.set != "none" && current_.set != options_.setType)
-        failure_ = "the set route to " + options_.setType + " opened " + current_.set + " at level " +
-                   std::to_string(current_.level);
+    if (lines_.size() == 1) CheckSetRoute();
     if (options_.onLevel) options_.onLevel(current_);
     current_ = LevelLine{};
     current_.level = view_.level();
     levelGlobal_ = view_.globalLevel();
     levelStart_ = clock_;
+}
+
+void SelfPlay::CheckSetRoute() {
+    if (options_.setType.empty()) return;
+    // Without a choice step no set is chosen, and the route cannot show.
+    if (current_.set != "none" && current_.set != options_.setType)
+        failure_ = "the set route to " + options_.setType + " opened " + current_.set + " at level " +
+                   std::to_string(current_.level);
+    else if (!current_.heap.empty() && current_.heap != std::set<std::string>{options_.setType})
+        failure_ = "the set route to " + options_.setType + " offered other eggs: " + current_.Text();
 }
 
 std::string SelfPlay::StepName() const {

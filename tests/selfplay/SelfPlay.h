@@ -34,6 +34,7 @@ public:
     // Why the run failed; empty when it did not.
     const std::string& failure() const { return failure_; }
     const std::vector<std::string>& errors() const { return errors_; }
+    const std::vector<std::string>& warnings() const { return warnings_; }
     // The named moments met, in turn; each is a screenshot when a folder was given.
     const std::vector<std::string>& moments() const { return moments_; }
 
@@ -53,6 +54,8 @@ private:
     void Observe();
     void PickStrategy();
     void TrackLevel();
+    // The first level of the set route offers and plays that set alone.
+    void CheckSetRoute();
     bool Stalled();
     void Moment(const std::string& name);
     std::string StepName() const;
@@ -76,6 +79,7 @@ private:
     double progressAt_ = 0;
     std::string failure_;
     std::vector<std::string> errors_;
+    std::vector<std::string> warnings_;
     std::vector<std::string> moments_;
 };
 

@@ -25,6 +25,10 @@ struct SelfPlayOptions {
     std::string screenshotDir;
     // Told of each level as it is counted, for long runs.
     std::function<void(const LevelLine&)> onLevel;
+    // Told of each frame's wall seconds of logic and physics, less the lockstep's waits for the
+    // loader and projection threads, and of the step it ran: for benchmarks. Frames are not drawn
+    // but for screenshots.
+    std::function<void(double seconds, const std::string& step)> onFrame;
     // Strategies, by name, whose steps are left alone: a stall made on purpose.
     std::set<std::string> idle;
 };

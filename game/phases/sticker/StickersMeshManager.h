@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,9 @@ public:
     // missing or unreadable.
     static std::shared_ptr<engine::Mesh> GetMesh(int index);
     static void SaveLastStickers();
+    // The bytes of the meshes the store holds, for memory figures: it keeps every one it read or
+    // was given.
+    static size_t StoredBytes();
 
 private:
     struct State;

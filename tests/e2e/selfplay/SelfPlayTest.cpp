@@ -17,6 +17,20 @@ namespace {
 using selfplay::SelfPlay;
 using selfplay::SelfPlayOptions;
 
+// The warnings a normal play writes: a toy collected without stickers, and the loads taken at
+// once because the asset was preloaded through another reference or not yet.
+bool IsGameplayWarning(const std::string& text) {
+    struct Pattern {
+        const char* prefix;
+        const char* suffix;
+    };
+    for (const Pattern& pattern : {Pattern{"There is no saved stickers for ", " model."},
+                                   Pattern{"[AssetSystem] Asset ", " preloaded, but not valid for some reason. Reloading asset"},
+                                   Pattern{"[AssetSystem] Asset ", " was not preloaded. Loading sync"}})
+        if (text.starts_with(pattern.prefix) && text.ends_with(pattern.suffix)) return true;
+    return false;
+}
+
 // Each test is its own process under ctest: the game's start-up hooks run once a process.
 class SelfPlayTest : public ::testing::Test {
 protected:
@@ -66,7 +80,8 @@ TEST_F(SelfPlayTest, ThreeShippedLevelsArePlayedThroughWithNoErrorLogged) {
         EXPECT_EQ(line.level, static_cast<int>(i) + 1) << line.Text();
         EXPECT_GT(line.seconds, 5) << line.Text();
         EXPECT_LT(line.seconds, SelfPlay::kStallSeconds * 6) << line.Text();
-        // Only the first set is open on the first levels: its variants.
+        // Only the first set is open on the first levels: its eggs and its variants.
+        EXPECT_EQ(line.heap, std::set<std::string>{"Heroes"}) << line.Text();
         EXPECT_EQ(line.set, "Heroes") << line.Text();
         EXPECT_TRUE(line.variants.contains("StandartFoilPhase")) << line.Text();
         EXPECT_TRUE(line.variants.contains("StandartCrashPhase")) << line.Text();
@@ -154,6 +169,8 @@ TEST_F(SelfPlayTest, AHundredLevelsGoRoundTheCollectionWithoutAFault) {
     for (size_t played = 0; played + 1 < kLevels; ++played)
         ASSERT_EQ(std::vector<std::string>(chunks.begin() + played * level.size(), chunks.begin() + (played + 1) * level.size()), level)
             << "level " << played + 1;
+
+    for (const std::string& warning : play.warnings()) EXPECT_TRUE(IsGameplayWarning(warning)) << warning;
 
     std::ifstream prefsFile(data.path() / "prefs.json");
     const int meshes = nlohmann::json::parse(prefsFile).value("ints", nlohmann::json::object()).value("stickersMeshIndex", -1);
@@ -257,14 +274,15 @@ struct RouteCase {
 
 class SelfPlayRouteTest : public SelfPlayTest, public ::testing::WithParamInterface<RouteCase> {};
 
-// The set route opens its set alone at level 1: the level starts with that set's type and plays
-// the capsule its row names.
+// The set route opens its set alone at level 1: the heap holds only its eggs, the level starts
+// with that set's type and plays the capsule its row names.
 TEST_P(SelfPlayRouteTest, TheRoutedSetIsTheFirstLevelsAndPlaysItsOwnCapsule) {
     SelfPlayOptions options = Options(1);
     options.setType = GetParam().setType;
     SelfPlay play(options);
     ASSERT_TRUE(play.Run()) << Report(play);
     ASSERT_EQ(play.lines().size(), 1u);
+    EXPECT_EQ(play.lines()[0].heap, std::set<std::string>{GetParam().setType}) << play.lines()[0].Text();
     EXPECT_EQ(play.lines()[0].set, GetParam().setType);
     EXPECT_TRUE(play.lines()[0].variants.contains(GetParam().capsule)) << play.lines()[0].Text();
     int started = 0;

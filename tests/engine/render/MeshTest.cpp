@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 #include "tests/support/World.h"
@@ -54,6 +56,31 @@ TEST_F(MeshTest, EveryStreamReadsBackAsSet) {
     EXPECT_EQ(mesh.uvDimension(1), 3);
     EXPECT_EQ(mesh.uvDimension(2), 0);
     EXPECT_EQ(mesh.uvDimension(3), 4);
+}
+
+// Each stream a mesh holds adds at least its own bytes, blend shape deltas included.
+TEST_F(MeshTest, DataBytesCountEveryStreamTheMeshHolds) {
+    Mesh mesh("counted");
+    const std::vector<Vector3> three(3, {1, 2, 3});
+    struct Step {
+        const char* stream;
+        std::function<void()> set;
+        size_t bytes;
+    };
+    const std::vector<Step> steps{
+        {"vertices", [&] { mesh.SetVertices(three); }, 3 * sizeof(Vector3)},
+        {"normals", [&] { mesh.SetNormals(three); }, 3 * sizeof(Vector3)},
+        {"tangents", [&] { mesh.SetTangents(std::vector<Vector4>(3)); }, 3 * sizeof(Vector4)},
+        {"colours", [&] { mesh.SetColors(std::vector<Color>(3)); }, 3 * sizeof(Color)},
+        {"uv2", [&] { mesh.SetUVs(2, std::vector<Vector2>(3)); }, 3 * sizeof(Vector2)},
+        {"triangles", [&] { mesh.SetTriangles({0, 1, 2}, 0); }, 3 * sizeof(int)},
+        {"blend shape", [&] { mesh.AddBlendShapeFrame("smile", 1, three, three, three); }, 3 * 3 * sizeof(Vector3)},
+    };
+    for (const Step& step : steps) {
+        const size_t before = mesh.dataBytes();
+        step.set();
+        EXPECT_GE(mesh.dataBytes(), before + step.bytes) << step.stream;
+    }
 }
 
 TEST_F(MeshTest, ARebuildWithFewerVerticesReadsBackAndMovesTheBounds) {

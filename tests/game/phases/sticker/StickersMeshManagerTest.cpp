@@ -271,6 +271,20 @@ TEST_F(StickersMeshManagerTest, MeshesAddedInARunThatStopsMidPhaseSurviveTheNext
     EXPECT_EQ(prefs().GetInt("stickersMeshIndex"), 3);
 }
 
+// The figure counts what was added and what a restart read back alike.
+TEST_F(StickersMeshManagerTest, StoredBytesCountEveryMeshAddedOrReadBack) {
+    const size_t empty = StickersMeshManager::StoredBytes();
+    const Mesh first = Strip(30, 2), second = Strip(40, 3);
+    StickersMeshManager::AddSticker(std::make_shared<Mesh>(first));
+    StickersMeshManager::AddSticker(std::make_shared<Mesh>(second));
+    const size_t added = StickersMeshManager::StoredBytes();
+    EXPECT_GE(added, empty + first.dataBytes() + second.dataBytes());
+    StickersMeshManager::SaveLastStickers();
+    Restart();
+    StickersMeshManager::Initialize();
+    EXPECT_GE(StickersMeshManager::StoredBytes(), 70 * sizeof(Vector3));
+}
+
 TEST_F(StickersMeshManagerTest, SavingTheCounterBeforeTheStoreLoadedKeepsIt) {
     Plant({BytesOf(Strip(3, 2)), BytesOf(Strip(3, 2))});
     StickersMeshManager::SaveLastStickers();

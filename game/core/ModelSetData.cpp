@@ -106,8 +106,9 @@ void ModelSetData::SortByTag(const std::string& config) {
         (*tagged)->achieveLevel = AchieveLevelAt(result.size());
         result.push_back(*tagged);
     }
+    // The default flow names sets this build does not ship: worth a line, not a warning.
     if (!unknown.empty())
-        engine::Log::Warning("ModelSetData: no set carries the eggFlow1 tags " + Joined(unknown) + "; skipped");
+        engine::Log::Info("ModelSetData: no set carries the eggFlow1 tags " + Joined(unknown) + "; skipped");
     for (const auto& set : modelSetList) {
         if (std::find(result.begin(), result.end(), set) != result.end()) continue;
         set->achieveLevel = AchieveLevelAt(result.size());

@@ -34,6 +34,8 @@
 #include "game/core/ModelSetSystem.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/MoravelConfig.h"
+#include "game/interface/PublisherSettings.h"
+#include "game/interface/QvManager.h"
 #include "game/interface/UIScreens.h"
 #include "tests/game/support/GameTest.h"
 
@@ -299,17 +301,30 @@ TEST_F(CollectionContentTest, EverySetsEpicChancesHaveAnEntryPerToyInPercent) {
 
 // A level gives one toy, and each set opens at its achieve level: until the whole collection is
 // in, every level's heap must hold an egg, or the player would be left with nothing to choose.
+// The flow may put any set first (the set route does), so the levels must hold in every order
+// that brings one set to the front.
 TEST_F(CollectionContentTest, EveryLevelUntilTheCollectionIsCompleteHasAnEggToChoose) {
     Build();
     ModelSetSystem::Instance()->Initialize();
-    const auto& sets = ModelSetSystem::Instance()->ModelSetData()->modelSetList;
-    size_t toys = 0;
-    for (const auto& set : sets) toys += set->modelInfos.size();
-    for (int level = 1; level <= static_cast<int>(toys); ++level) {
-        size_t open = 0;
-        for (const auto& set : sets)
-            if (set->achieveLevel <= level) open += set->modelInfos.size();
-        EXPECT_GE(open, static_cast<size_t>(level)) << "level " << level << ": every open set's toys were collected before it";
+    ModelSetData& data = *ModelSetSystem::Instance()->ModelSetData();
+    std::vector<std::string> flows{Moravel::gameConfig().eggFlow1};
+    for (const auto& set : data.modelSetList) flows.push_back(set->FlowTag());
+    for (const std::string& flow : flows) {
+        SCOPED_TRACE("flow " + flow.substr(0, 24));
+        PublisherSettings settings;
+        settings.gameConfig.eggFlow1 = flow;
+        MoravelInternal::QvManager::Instance().Configure(settings);
+        data.SortFromConfig();
+        size_t toys = 0;
+        for (const auto& set : data.modelSetList) toys += set->modelInfos.size();
+        for (int level = 1; level <= static_cast<int>(toys); ++level) {
+            size_t open = 0;
+            for (const auto& set : data.modelSetList)
+                if (set->achieveLevel <= level) open += set->modelInfos.size();
+            EXPECT_GE(open, static_cast<size_t>(level))
+                << ModelSetTypeName(data.modelSetList.front()->setType) << " first, level " << level
+                << ": every open set's toys were collected before it";
+        }
     }
 }
 

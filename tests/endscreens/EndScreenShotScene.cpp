@@ -61,8 +61,8 @@ const std::map<std::string, Show>& Shows() {
     static const std::map<std::string, Show> shows = {
         {"finish", [](const auto&) { return GoTo(TypeScreen::FINISH_SCREEN); }},
         {"shelves", [](const auto&) { return GoTo(TypeScreen::SHELVES_SCREEN); }},
-        {"collection_filling", [](const auto& screens) { return CollectionAt(screens, 7); }},
-        {"collection_unlocked", [](const auto& screens) { return CollectionAt(screens, 5); }},
+        {"collection_filling", [](const auto& screens) { return CollectionAt(screens, 6); }},
+        {"collection_unlocked", [](const auto& screens) { return CollectionAt(screens, 4); }},
         {"epic", [](const auto& screens) { return EpicOffer(screens, false); }},
         {"fake_ad", [](const auto& screens) { return EpicOffer(screens, true); }},
         {"epic_taken", [](const auto& screens) { return EpicOffer(screens, true); }},

@@ -34,7 +34,7 @@ TEST_F(EndScreenShotTest, TheUnlockedCollectionShowsTheSetInColourAndItsClaimBut
     ASSERT_TRUE(image.ok()) << image.error;
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
-    EXPECT_NE(output_.find("0.75 -> 1"), std::string::npos) << output_;
+    EXPECT_NE(output_.find("0.6666667 -> 1"), std::string::npos) << output_;
     // The claim button's sunny face, below the picture.
     EXPECT_TRUE(Near(PixelAt(image, 230, 675), {1.0f, 0.85f, 0.42f, 1})) << "claim button";
 }

@@ -119,7 +119,7 @@ TEST_F(ModelSetDataTest, ATagTakesTheFirstSetCarryingItAndAnUnknownOneUsesNoLeve
     data.SortFromConfig();
     EXPECT_EQ(Types(), (std::vector<ModelSetType>{MonstersAsPokeball, Halloween, Beach, Monsters}));
     EXPECT_EQ(Levels(), (std::vector<int>{1, 5, 9, 13}));
-    EXPECT_TRUE(world.HasLog(LogLevel::Warning, "no set carries the eggFlow1 tags xyz; skipped"));
+    EXPECT_TRUE(world.HasLog(LogLevel::Info, "no set carries the eggFlow1 tags xyz; skipped"));
 }
 
 TEST_F(ModelSetDataTest, ARepeatedTagKeepsItsSetOnceAndNoSetIsLeftOut) {

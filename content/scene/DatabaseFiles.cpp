@@ -88,8 +88,9 @@ std::shared_ptr<LevelPhase> RecordOfKind(const std::string& kind) {
     return nullptr;
 }
 
-// A definition's records with their templates loaded. A record whose template does not load
-// stays, without a template, so the level stops there with its own error rather than skip a step.
+// A definition's records with their templates loaded. A definition with a record whose template
+// does not load is no level at all: played, it would stop at that step, and skipping the step
+// would leave the later ones without what it hands on.
 std::shared_ptr<LevelData> LoadLevel(const engine::AssetReference& reference, const std::string& name) {
     LevelFile file;
     if (!ReadJsonAsset(Assets().LoadAsync<Json>(reference), name, file)) return nullptr;
@@ -103,8 +104,12 @@ std::shared_ptr<LevelData> LoadLevel(const engine::AssetReference& reference, co
             record = std::make_shared<ChoiceLevelPhase>();
         }
         record->isInWidget = written.isInWidget;
-        if (auto phase = Assets().LoadAsync<engine::ObjectTemplate>(written.phase).WaitForCompletion()) record->phase = *phase;
-        else engine::Log::Error(engine::Format("Level \"{0}\": levelPhases[{1}] has no phase template", name, i));
+        auto phase = Assets().LoadAsync<engine::ObjectTemplate>(written.phase).WaitForCompletion();
+        if (!phase) {
+            engine::Log::Error(engine::Format("Level \"{0}\": levelPhases[{1}] has no phase template; the level is left out", name, i));
+            return nullptr;
+        }
+        record->phase = *phase;
         level->levelPhases.push_back(std::move(record));
     }
     return level;

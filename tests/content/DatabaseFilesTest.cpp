@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiltFile{"UnknownRecordKind", "level1.json", DatabaseFilesTest::Level("BossLevelPhase", "44444444444444444444444444444444"),
                    "Level \"Level1\": levelPhases[0].kind \"BossLevelPhase\" is not a kind of level phase", 2, true},
         SpoiltFile{"TemplateNotCatalogued", "level1.json", DatabaseFilesTest::Level("CrashLevelPhase", "55555555555555555555555555555555"),
-                   "Level \"Level1\": levelPhases[0] has no phase template", 2, false},
+                   "Level \"Level1\": levelPhases[0] has no phase template; the level is left out", 1, true},
         SpoiltFile{"FieldOfTheWrongType", "level1.json",
                    DatabaseFilesTest::Level("CrashLevelPhase", "44444444444444444444444444444444", "\"yes\""),
                    "Data asset \"Level1\": levelPhases[0].isInWidget", 2, true}),

@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::Transform> scalablePoint;
 
     // `id` is the record's place among its toy's records; `sdfTexture` is null for a sticker
-    // without a glitter map. A record whose mesh the store does not hold shows nothing.
+    // without a glitter map. A record whose mesh the store does not hold shows nothing and says so.
     void Create(int id, const PlayerData::SavedSticker& savedSticker,
                 const std::shared_ptr<engine::Sprite>& stickerSprite, const std::shared_ptr<engine::Texture>& sdfTexture);
 };

@@ -1,6 +1,9 @@
 #include "game/phases/sticker/BakedSticker.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +156,24 @@ TEST_F(BakedStickerTest, ARecordPastTheStoreShowsNothingAndSaysWhich) {
     EXPECT_NE(Errors().find("Sticker - 5"), std::string::npos) << Errors();
     world.Step(2);
     EXPECT_TRUE(baked.gameObject().activeInHierarchy());
+}
+
+// The store reads a file that is no sticker mesh as none and says nothing: the shelf's sticker
+// is the one to tell of the loss, and the file stays as it was.
+TEST_F(BakedStickerTest, ARecordWhoseFileIsNoStickerMeshShowsNothingAndSaysWhich) {
+    const std::filesystem::path file = data.path() / "Stickers" / "0.sticker";
+    std::filesystem::create_directories(file.parent_path());
+    const std::string garbage = "not a sticker mesh";
+    std::ofstream(file, std::ios::binary) << garbage;
+    store->SetInt("stickersMeshIndex", 1);
+    BakedSticker& baked = MakeBaked();
+    baked.Create(0, Record(0), Picture("star"), nullptr);
+    EXPECT_FALSE(baked._meshFilter->sharedMesh());
+    EXPECT_FALSE(baked._meshRenderer->enabled());
+    EXPECT_NE(Errors().find("[BakedSticker] star on toy (shelf 0): sticker mesh 0 is missing or unreadable"), std::string::npos)
+        << Errors();
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
 }
 
 // A toy whose body is a sphere, posed off the axes, the same on the live side and the baked one.

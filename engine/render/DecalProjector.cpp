@@ -141,10 +141,16 @@ void DecalProjector::Poll() {
     }
     pending_.reset();
 
+    // Sized once: the mesh may be kept for the whole run, and growing buffers leave holes.
+    const size_t count = cut.size() * 3;
     std::vector<Vector3> vertices, normals;
     std::vector<Vector4> tangents;
     std::vector<Vector2> boxUVs, sourceUVs;
     std::vector<int> triangles;
+    for (auto* stream : {&vertices, &normals}) stream->reserve(count);
+    tangents.reserve(count);
+    for (auto* stream : {&boxUVs, &sourceUVs}) stream->reserve(count);
+    triangles.reserve(count);
     for (const DecalTriangle& t : cut)
         for (const DecalVertex* v : {&t.A, &t.B, &t.C}) {
             triangles.push_back(static_cast<int>(vertices.size()));
@@ -155,9 +161,9 @@ void DecalProjector::Poll() {
             sourceUVs.push_back(v->uv);
         }
     auto mesh = std::make_shared<Mesh>(gameObject().name());
-    mesh->SetVertices(vertices);
-    mesh->SetNormals(normals);
-    mesh->SetTangents(tangents);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetTangents(std::move(tangents));
     mesh->SetUVs(0, boxUVs);
     mesh->SetUVs(1, sourceUVs);
     mesh->SetTriangles(triangles);

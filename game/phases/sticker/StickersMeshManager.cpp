@@ -376,7 +376,7 @@ void StickersMeshManager::SaveLastStickers() {
 size_t StickersMeshManager::StoredBytes() {
     size_t bytes = 0;
     for (const auto& [index, mesh] : Current()._meshes)
-        if (mesh) bytes += mesh->dataBytes();
+        if (mesh) bytes += sizeof(engine::Mesh) + mesh->dataBytes();
     return bytes;
 }
 

@@ -17,6 +17,7 @@
 #include "content/scene/SoundContent.h"
 #include "content/scene/StartupContent.h"
 #include "content/scene/VibrationContent.h"
+#include "content/templates/ChocolateShellTemplate.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/SceneObjects.h"
 #include "engine/assets/AssetSystem.h"
@@ -110,6 +111,7 @@ void MainScene::Build() {
     GameLayers::Name();
     ContentTemplates::Register();
     DataAssetLoaders::Register();
+    ChocolateShellTemplate::PrepareTiles();
     {
         engine::ConstructionScope scope;
         AddServices();

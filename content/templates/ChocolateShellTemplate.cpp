@@ -1,5 +1,6 @@
 #include "content/templates/ChocolateShellTemplate.h"
 
+#include <future>
 
 #include "content/look/ToonMaterial.h"
 #include "game/phases/crash/ChocolateEgg.h"
@@ -47,6 +48,11 @@ EggPart& AddTile(GameObject& shell, int index, const VoronoiShellMesh::Tile& til
 const std::vector<VoronoiShellMesh::Tile>& ChocolateShellTemplate::Tiles() {
     static const std::vector<VoronoiShellMesh::Tile> tiles = VoronoiShellMesh::Build({});
     return tiles;
+}
+
+void ChocolateShellTemplate::PrepareTiles() {
+    // Kept for the process: the last owner of an async result waits for it, here at exit.
+    static const std::shared_future<void> cutting = std::async(std::launch::async, [] { Tiles(); }).share();
 }
 
 int ChocolateShellTemplate::MinimumCount() { return static_cast<int>(Tiles().size()) / 10; }

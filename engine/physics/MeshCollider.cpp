@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <cmath>
+#include <thread>
 
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -50,6 +51,7 @@ MeshCollider::~MeshCollider() = default;
 void MeshCollider::SetConvex(bool convex) {
     if (convex == convex_) return;
     convex_ = convex;
+    if (!triangleMesh_) StartTree();
     ShapeChanged();
 }
 
@@ -59,6 +61,7 @@ bool MeshCollider::SetMesh(const std::vector<Vector3>& vertices, const std::vect
         vertices_.clear();
         triangles_.clear();
         triangleMesh_.reset();
+        pendingTree_ = {};
         ShapeChanged();
         return false;
     };
@@ -72,8 +75,20 @@ bool MeshCollider::SetMesh(const std::vector<Vector3>& vertices, const std::vect
     vertices_ = vertices;
     triangles_ = triangles;
     triangleMesh_.reset();
+    StartTree();
     ShapeChanged();
     return true;
+}
+
+void MeshCollider::StartTree() {
+    pendingTree_ = {};
+    if (convex_ || triangles_.size() / 3 < kTreeOnThreadTriangles) return;
+    std::promise<std::shared_ptr<TriangleMesh>> promise;
+    pendingTree_ = promise.get_future().share();
+    // Detached: a collider gone before its tree is done just drops the result.
+    std::thread([promise = std::move(promise), vertices = vertices_, triangles = triangles_]() mutable {
+        promise.set_value(std::make_shared<TriangleMesh>(std::move(vertices), std::move(triangles)));
+    }).detach();
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) {
@@ -87,7 +102,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(Vector3 scale) const {
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildTriangles(Vector3 scale) {
     if (triangles_.empty()) return nullptr;
-    if (!triangleMesh_) triangleMesh_ = std::make_shared<TriangleMesh>(vertices_, triangles_);
+    if (!triangleMesh_)
+        triangleMesh_ = pendingTree_.valid() ? pendingTree_.get() : std::make_shared<TriangleMesh>(vertices_, triangles_);
+    pendingTree_ = {};
     return std::make_unique<SharedScaledMeshShape>(triangleMesh_, &triangleMesh_->tree, scale);
 }
 

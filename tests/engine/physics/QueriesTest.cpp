@@ -196,6 +196,37 @@ TEST_F(RaycastTest, TriangleMeshesAreHitFromTheFrontOnly) {
     EXPECT_FALSE(Physics::Raycast({0.2f, 0.3f, 10}, {0, 0, -1}, hit));
 }
 
+// `cells` by `cells` squares over x and y in [-1, 1] in the plane z = depth, facing -z.
+void SetGrid(MeshCollider& mesh, int cells, float depth) {
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (int y = 0; y <= cells; ++y)
+        for (int x = 0; x <= cells; ++x)
+            vertices.push_back({-1 + 2.0f * x / cells, -1 + 2.0f * y / cells, depth});
+    for (int y = 0; y < cells; ++y)
+        for (int x = 0; x < cells; ++x) {
+            const int corner = y * (cells + 1) + x, above = corner + cells + 1;
+            triangles.insert(triangles.end(), {corner, above + 1, corner + 1, corner, above, above + 1});
+        }
+    ASSERT_TRUE(mesh.SetMesh(vertices, triangles));
+}
+
+// A large mesh's tree is built beside the frames: the first query waits for it, and a mesh set
+// again before it is done takes its place.
+TEST_F(RaycastTest, ALargeTriangleMeshIsHitLikeASmallOneAndTheLastMeshSetCounts) {
+    auto& grid = GameObject::Create("grid").AddComponent<MeshCollider>();
+    SetGrid(grid, 24, 5);
+    ASSERT_GE(grid.triangles().size() / 3, MeshCollider::kTreeOnThreadTriangles);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.37f, -0.61f, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-4f);
+    SetGrid(grid, 24, 7);
+    SetGrid(grid, 24, 6);
+    ASSERT_TRUE(Physics::Raycast({-0.52f, 0.11f, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 6.0f, 1e-4f);
+    world.Step(2);
+}
+
 TEST_F(RaycastTest, ConvexMeshesAreTheHullOfTheirVertices) {
     GameObject& object = GameObject::Create("tetra");
     auto& mesh = object.AddComponent<MeshCollider>();

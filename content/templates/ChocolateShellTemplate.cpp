@@ -1,10 +1,12 @@
 #include "content/templates/ChocolateShellTemplate.h"
 
-#include <future>
+#include <mutex>
+#include <thread>
 
 #include "content/look/ToonMaterial.h"
 #include "game/phases/crash/ChocolateEgg.h"
 #include "game/phases/crash/EggPart.h"
+#include "engine/physics/HullCache.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
@@ -46,13 +48,23 @@ EggPart& AddTile(GameObject& shell, int index, const VoronoiShellMesh::Tile& til
 } // namespace
 
 const std::vector<VoronoiShellMesh::Tile>& ChocolateShellTemplate::Tiles() {
-    static const std::vector<VoronoiShellMesh::Tile> tiles = VoronoiShellMesh::Build({});
-    return tiles;
+    // Never destroyed: the thread cutting them ahead may still be at it when the process ends.
+    static const auto* tiles = new std::vector<VoronoiShellMesh::Tile>(VoronoiShellMesh::Build({}));
+    return *tiles;
 }
 
+namespace {
+
+// The tiles, and their colliders' hulls at the shell's own scale.
+void CutTiles() {
+    for (const auto& tile : ChocolateShellTemplate::Tiles()) engine::HullCache::Get(tile.hull, engine::Vector3::one());
+}
+
+} // namespace
+
 void ChocolateShellTemplate::PrepareTiles() {
-    // Kept for the process: the last owner of an async result waits for it, here at exit.
-    static const std::shared_future<void> cutting = std::async(std::launch::async, [] { Tiles(); }).share();
+    static std::once_flag started;
+    std::call_once(started, [] { std::thread(CutTiles).detach(); });
 }
 
 int ChocolateShellTemplate::MinimumCount() { return static_cast<int>(Tiles().size()) / 10; }

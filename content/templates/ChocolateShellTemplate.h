@@ -19,8 +19,9 @@ public:
 
     // Built once per process; the neighbour lists are those the shell's parts link.
     static const std::vector<VoronoiShellMesh::Tile>& Tiles();
-    // Starts cutting the tiles on a thread of their own, behind the loading bar: the cut takes a
-    // few frames' worth of time, which the first level's egg would otherwise wait for.
+    // Starts cutting the tiles and their colliders' hulls on a thread of their own, behind the
+    // loading bar: they take a few frames' worth of time, which the first level's egg would
+    // otherwise wait for.
     static void PrepareTiles();
     // About a tenth of the tiles: below this many left, the rest crumble at once.
     static int MinimumCount();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -20,9 +21,15 @@ struct Entry {
     std::shared_ptr<const HullCache::Hull> hull;
 };
 
-std::unordered_map<size_t, Entry>& Entries() {
-    static std::unordered_map<size_t, Entry> entries;
-    return entries;
+struct Table {
+    std::mutex mutex;
+    std::unordered_map<size_t, Entry> entries;
+};
+
+// Never destroyed: a thread computing hulls ahead may still be at it when the process ends.
+Table& TheTable() {
+    static auto* table = new Table;
+    return *table;
 }
 
 size_t KeyOf(const std::vector<Vector3>& points, Vector3 scale) {
@@ -71,16 +78,21 @@ std::vector<HullShape::Plane> PlanesOf(const btConvexHullComputer& hull) {
 
 std::shared_ptr<const HullCache::Hull> HullCache::Get(const std::vector<Vector3>& points, Vector3 scale) {
     if (points.size() < 3) return nullptr;
-    auto& entries = Entries();
+    Table& table = TheTable();
     const size_t key = KeyOf(points, scale);
-    auto found = entries.find(key);
-    if (found != entries.end() && SameBits(found->second.points, points) && SameBits(found->second.scale, scale))
-        return found->second.hull;
+    {
+        std::lock_guard lock(table.mutex);
+        auto found = table.entries.find(key);
+        if (found != table.entries.end() && SameBits(found->second.points, points) && SameBits(found->second.scale, scale))
+            return found->second.hull;
+    }
+    // Computed outside the lock: a thread warming the table never holds up the frame.
     std::shared_ptr<const Hull> hull = Compute(points, scale);
+    std::lock_guard lock(table.mutex);
     // Shapes keep the hulls they were made from: dropping the table costs only recomputing.
-    if (entries.size() >= kMaxEntries) entries.clear();
+    if (table.entries.size() >= kMaxEntries) table.entries.clear();
     // A rare clash of keys keeps the first point set.
-    if (found == entries.end()) entries.emplace(key, Entry{points, scale, hull});
+    table.entries.try_emplace(key, Entry{points, scale, hull});
     return hull;
 }
 

@@ -9,7 +9,8 @@
 namespace engine {
 
 // Convex hulls computed once per point set and scale, for the whole process: templates give
-// every instance the same colliders, and computing a hull costs far more than finding it.
+// every instance the same colliders, and computing a hull costs far more than finding it. Safe
+// from any thread, so that costly hulls can be computed ahead, beside the frames.
 class HullCache {
 public:
     struct Hull {

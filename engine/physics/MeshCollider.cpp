@@ -4,9 +4,11 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
+#include <atomic>
 #include <cmath>
-#include <thread>
+#include <future>
 
+#include "engine/core/TaskThread.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BulletMath.h"
@@ -61,7 +63,7 @@ bool MeshCollider::SetMesh(const std::vector<Vector3>& vertices, const std::vect
         vertices_.clear();
         triangles_.clear();
         triangleMesh_.reset();
-        pendingTree_ = {};
+        pendingTree_.reset();
         ShapeChanged();
         return false;
     };
@@ -80,15 +82,28 @@ bool MeshCollider::SetMesh(const std::vector<Vector3>& vertices, const std::vect
     return true;
 }
 
+// A tree to be built once, by the task thread or, when it is needed before that thread has got
+// to it, on the spot: a collider never waits behind the other trees in the queue.
+struct MeshCollider::PendingTree {
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    std::atomic<bool> taken{false};
+    std::promise<std::shared_ptr<TriangleMesh>> built;
+    std::shared_future<std::shared_ptr<TriangleMesh>> tree = built.get_future().share();
+
+    PendingTree(std::vector<Vector3> v, std::vector<int> i) : vertices(std::move(v)), indices(std::move(i)) {}
+
+    void BuildUnlessTaken() {
+        if (taken.exchange(true)) return;
+        built.set_value(std::make_shared<TriangleMesh>(std::move(vertices), std::move(indices)));
+    }
+};
+
 void MeshCollider::StartTree() {
-    pendingTree_ = {};
+    pendingTree_.reset();
     if (convex_ || triangles_.size() / 3 < kTreeOnThreadTriangles) return;
-    std::promise<std::shared_ptr<TriangleMesh>> promise;
-    pendingTree_ = promise.get_future().share();
-    // Detached: a collider gone before its tree is done just drops the result.
-    std::thread([promise = std::move(promise), vertices = vertices_, triangles = triangles_]() mutable {
-        promise.set_value(std::make_shared<TriangleMesh>(std::move(vertices), std::move(triangles)));
-    }).detach();
+    pendingTree_ = std::make_shared<PendingTree>(vertices_, triangles_);
+    TaskThread::Shared().Post([pending = pendingTree_] { pending->BuildUnlessTaken(); });
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) {
@@ -102,9 +117,12 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(Vector3 scale) const {
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildTriangles(Vector3 scale) {
     if (triangles_.empty()) return nullptr;
-    if (!triangleMesh_)
-        triangleMesh_ = pendingTree_.valid() ? pendingTree_.get() : std::make_shared<TriangleMesh>(vertices_, triangles_);
-    pendingTree_ = {};
+    if (!triangleMesh_ && pendingTree_) {
+        pendingTree_->BuildUnlessTaken();
+        triangleMesh_ = pendingTree_->tree.get();
+    }
+    if (!triangleMesh_) triangleMesh_ = std::make_shared<TriangleMesh>(vertices_, triangles_);
+    pendingTree_.reset();
     return std::make_unique<SharedScaledMeshShape>(triangleMesh_, &triangleMesh_->tree, scale);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -19,8 +18,8 @@ public:
     void SetConvex(bool convex);
     // Positions and a triangle list, three indices per triangle. A mesh with a non-finite
     // vertex or an index out of range is refused with an error and the collider is emptied.
-    // A large concave mesh's tree is built on a thread of its own from here on, so that the
-    // frame the collider first takes part in does not wait for it.
+    // A large concave mesh's tree is built beside the frames from here on, so that the frame the
+    // collider first takes part in does not wait for it.
     bool SetMesh(const std::vector<Vector3>& vertices, const std::vector<int>& triangles);
     const std::vector<Vector3>& vertices() const { return vertices_; }
     const std::vector<int>& triangles() const { return triangles_; }
@@ -34,6 +33,7 @@ protected:
 
 private:
     struct TriangleMesh;
+    struct PendingTree;
 
     std::unique_ptr<btCollisionShape> BuildHull(Vector3 scale) const;
     std::unique_ptr<btCollisionShape> BuildTriangles(Vector3 scale);
@@ -44,7 +44,7 @@ private:
     std::vector<int> triangles_;
     // Shared with the shapes built from it, so a replaced mesh lives as long as they do.
     std::shared_ptr<TriangleMesh> triangleMesh_;
-    std::shared_future<std::shared_ptr<TriangleMesh>> pendingTree_;
+    std::shared_ptr<PendingTree> pendingTree_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/meshes/MeshMemo.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 
@@ -79,6 +80,10 @@ int ArcSteps(float sweep, int stepsPerHalfTurn) {
 } // namespace
 
 std::shared_ptr<Mesh> LatheMesh::Build(const std::vector<Vector2>& profile, int segments, std::string name) {
+    return MeshMemo::Get(MeshMemo::Key("lathe", profile, segments, name), [&] { return Turn(profile, segments, name); });
+}
+
+std::shared_ptr<Mesh> LatheMesh::Turn(const std::vector<Vector2>& profile, int segments, std::string name) {
     auto mesh = std::make_shared<Mesh>(std::move(name));
     std::vector<Vector2> points = SplitLongRuns(CleanProfile(profile, Tolerance(profile)));
     int rings = static_cast<int>(points.size());

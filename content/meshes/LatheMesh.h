@@ -19,6 +19,7 @@ public:
         float radius = 0;
     };
 
+    // Each call gives a mesh of its own.
     static std::shared_ptr<engine::Mesh> Build(const std::vector<engine::Vector2>& profile, int segments, std::string name);
 
     // A soft outline through the points (Catmull-Rom), `steps` samples between two of them; at a
@@ -39,4 +40,7 @@ public:
     static std::vector<engine::Vector2> ConeProfile(float radius, float height, float bevel, int bevelSteps);
     // A dome `height` tall on a flat base of `radius` at y = 0, its rim rounded by `bevel`.
     static std::vector<engine::Vector2> DomeProfile(float radius, float height, float bevel, int rings);
+
+private:
+    static std::shared_ptr<engine::Mesh> Turn(const std::vector<engine::Vector2>& profile, int segments, std::string name);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/meshes/LatheMesh.h"
+#include "content/meshes/MeshMemo.h"
 #include "content/meshes/MeshTangents.h"
 #include "engine/math/Mathf.h"
 
@@ -107,6 +108,10 @@ std::shared_ptr<Mesh> PrimitiveMesh::Torus(float ringRadius, float tubeRadius) {
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::RibbedSphere(float radius, int ribs, float depth) {
+    return MeshMemo::Get(MeshMemo::Key("ribbed sphere", radius, ribs, depth), [&] { return CreaseSphere(radius, ribs, depth); });
+}
+
+std::shared_ptr<Mesh> PrimitiveMesh::CreaseSphere(float radius, int ribs, float depth) {
     constexpr int kRings = 24, kAround = 96;
     auto point = [&](float polar, float around) {
         float r = radius * (1 - depth * (1 - std::fabs(std::cos(static_cast<float>(ribs) * 0.5f * around))));
@@ -150,6 +155,10 @@ std::shared_ptr<Mesh> PrimitiveMesh::RibbedSphere(float radius, int ribs, float 
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::RoundedBox(Vector3 size, float radius) {
+    return MeshMemo::Get(MeshMemo::Key("rounded box", size, radius), [&] { return RoundBox(size, radius); });
+}
+
+std::shared_ptr<Mesh> PrimitiveMesh::RoundBox(Vector3 size, float radius) {
     Vector3 half = size * 0.5f;
     radius = std::clamp(radius, 0.001f, std::min({half.x, half.y, half.z}));
     Vector3 inner = half - Vector3(radius, radius, radius);

@@ -10,7 +10,7 @@
 
 // The shapes the toys, shelves and rooms are made of, each about the origin, smooth enough to
 // take toon shading and an outline well, closed, with normals, tangents and UV0 on every
-// vertex (stickers project onto them). Each call builds a new mesh.
+// vertex (stickers project onto them). Each call gives a mesh of its own.
 class PrimitiveMesh {
 public:
     static std::shared_ptr<engine::Mesh> Sphere(float radius);
@@ -45,4 +45,8 @@ public:
     // and keeps its length: a horn, a tail, a floppy hat. Normals and tangents follow the bend;
     // the arc's radius (height over the turn in radians) must stay beyond the mesh's half width.
     static std::shared_ptr<engine::Mesh> Bend(const engine::Mesh& mesh, float degrees);
+
+private:
+    static std::shared_ptr<engine::Mesh> CreaseSphere(float radius, int ribs, float depth);
+    static std::shared_ptr<engine::Mesh> RoundBox(engine::Vector3 size, float radius);
 };

@@ -21,6 +21,11 @@ void TaskThread::Post(std::function<void()> task) {
     wake_.notify_one();
 }
 
+void TaskThread::Flush() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return tasks_.empty() && !running_; });
+}
+
 TaskThread& TaskThread::Shared() {
     static TaskThread thread;
     return thread;
@@ -33,9 +38,12 @@ void TaskThread::Run() {
         if (tasks_.empty()) return;
         std::function<void()> task = std::move(tasks_.front());
         tasks_.pop_front();
+        running_ = true;
         lock.unlock();
         task();
         lock.lock();
+        running_ = false;
+        if (tasks_.empty()) idle_.notify_all();
     }
 }
 

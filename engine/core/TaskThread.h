@@ -18,6 +18,8 @@ public:
     TaskThread& operator=(const TaskThread&) = delete;
 
     void Post(std::function<void()> task);
+    // Blocks until every task posted so far has run.
+    void Flush();
 
     // The process's own.
     static TaskThread& Shared();
@@ -26,8 +28,9 @@ private:
     void Run();
 
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, idle_;
     std::deque<std::function<void()>> tasks_;
+    bool running_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };

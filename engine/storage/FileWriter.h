@@ -1,14 +1,13 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
+#include "engine/core/TaskThread.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -22,9 +21,7 @@ public:
     // Told on the writer's thread whether the file was written.
     using Done = std::function<void(bool written)>;
 
-    FileWriter();
-    // Writes what was asked first.
-    ~FileWriter();
+    FileWriter() = default;
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
@@ -44,14 +41,12 @@ private:
         Files::Folders folders;
     };
 
-    void Run();
+    void WriteNext();
 
     std::mutex mutex_;
-    std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
-    bool writing_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
+    // Last: it runs what is still asked for before the queue goes.
+    TaskThread thread_;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 #include <vector>
@@ -27,6 +29,19 @@ TEST(TaskThreadTest, TasksRunInTurnOffThePosterAndTheWaitingOnesBeforeItGoes) {
     EXPECT_NE(ranOn, std::this_thread::get_id());
     ASSERT_EQ(order.size(), 50u);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(order[i], i);
+}
+
+TEST(TaskThreadTest, FlushReturnsOnceEveryTaskPostedHasRun) {
+    TaskThread tasks;
+    std::atomic<int> ran{0};
+    for (int i = 0; i < 20; ++i)
+        tasks.Post([&ran] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++ran;
+        });
+    tasks.Flush();
+    EXPECT_EQ(ran.load(), 20);
+    tasks.Flush();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/storage/FileWriter.h"
 #include "tests/game/phases/sticker/StickerStoreFixture.h"
 
 namespace {
@@ -91,6 +92,7 @@ TEST_F(StickersMeshManagerTest, AFreshStoreMakesItsFolderLogsNothingAndStoresThe
     EXPECT_EQ(FileBytes(0), expected);
     EXPECT_EQ(prefs().GetInt("stickersMeshIndex"), 1) << "stored as soon as the file is";
     EXPECT_EQ(StickersMeshManager::AddSticker(std::make_shared<Mesh>()), 1);
+    engine::FileWriter::Shared().Flush();
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder())) names.insert(entry.path().filename());
     EXPECT_EQ(names, (std::set<std::string>{"0.sticker", "1.sticker"})) << "no temp file is left beside them";

@@ -10,9 +10,7 @@
 
 #include "content/phases/LocationPhaseTemplate.h"
 #include "content/scene/GameLayers.h"
-#include "content/scene/MainScene.h"
 #include "content/templates/ShelfKeeperTemplate.h"
-#include "engine/app/EngineAssetLoaders.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -37,22 +35,14 @@
 #include "game/interface/PublisherSettings.h"
 #include "game/interface/QvManager.h"
 #include "game/interface/UIScreens.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/content/ShippedSceneTest.h"
 
 namespace {
 
-constexpr int kScene = 71;
 constexpr float kToyHeight = 0.8f;
 
-class CollectionContentTest : public gametest::GameTest {
+class CollectionContentTest : public ShippedSceneTest {
 protected:
-    CollectionContentTest() {
-        engine::RegisterEngineAssetLoaders();
-        engine::Scene::RegisterScene(kScene, MainScene::Build);
-    }
-
-    void Build() { ASSERT_TRUE(world.scene().LoadSceneNow(kScene)); }
-
     template <typename T>
     static std::shared_ptr<T> Load(const engine::AssetReferenceT<T>& reference) {
         return engine::Scene::Current().System<engine::AssetSystem>().LoadAsync(reference).WaitForCompletion();

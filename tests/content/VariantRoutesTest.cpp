@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "content/scene/MainScene.h"
-#include "engine/app/EngineAssetLoaders.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -19,23 +17,14 @@
 #include "game/core/ModelSet.h"
 #include "game/core/ModelSetData.h"
 #include "game/core/ModelSetSystem.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/content/ShippedSceneTest.h"
 
 namespace {
 
-constexpr int kScene = 72;
-
 // Every themed variant is played only through a set whose type its registry row names, so a
 // row without a set, a set without a row or a variant no set reaches is content nobody plays.
-class VariantRoutesTest : public gametest::GameTest {
+class VariantRoutesTest : public ShippedSceneTest {
 protected:
-    VariantRoutesTest() {
-        engine::RegisterEngineAssetLoaders();
-        engine::Scene::RegisterScene(kScene, MainScene::Build);
-    }
-
-    void Build() { ASSERT_TRUE(world.scene().LoadSceneNow(kScene)); }
-
     struct Registry {
         std::string name;
         // Each row's set type and the variant template it names, in row order.

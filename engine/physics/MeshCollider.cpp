@@ -1,48 +1,28 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
-#include <atomic>
 #include <cmath>
-#include <future>
 
-#include "engine/core/TaskThread.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/HullCache.h"
 #include "engine/physics/ShapeChecks.h"
+#include "engine/physics/TriangleTreeCache.h"
 
 namespace engine {
-
-static_assert(sizeof(Vector3) == 3 * sizeof(float), "triangle meshes read vertices in place");
-
-// The triangles and their tree, built once per mesh and shared by every scale of it.
-struct MeshCollider::TriangleMesh {
-    std::vector<Vector3> vertices;
-    std::vector<int> indices;
-    btTriangleIndexVertexArray arrays;
-    btBvhTriangleMeshShape tree;
-
-    TriangleMesh(std::vector<Vector3> v, std::vector<int> i)
-        : vertices(std::move(v)), indices(std::move(i)),
-          arrays(static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int),
-                 static_cast<int>(vertices.size()), &vertices[0].x, sizeof(Vector3)),
-          tree(&arrays, true) {}
-};
 
 namespace {
 
 // A scaled view of a shared triangle tree that keeps the tree alive.
 class SharedScaledMeshShape : public btScaledBvhTriangleMeshShape {
 public:
-    SharedScaledMeshShape(std::shared_ptr<void> owner, btBvhTriangleMeshShape* tree, Vector3 scale)
+    SharedScaledMeshShape(std::shared_ptr<TriangleTreeCache::Tree> owner, btBvhTriangleMeshShape* tree, Vector3 scale)
         : btScaledBvhTriangleMeshShape(tree, ToBullet(scale)), owner_(std::move(owner)) {}
 
 private:
-    std::shared_ptr<void> owner_;
+    std::shared_ptr<TriangleTreeCache::Tree> owner_;
 };
 
 } // namespace
@@ -53,7 +33,7 @@ MeshCollider::~MeshCollider() = default;
 void MeshCollider::SetConvex(bool convex) {
     if (convex == convex_) return;
     convex_ = convex;
-    if (!triangleMesh_) StartTree();
+    if (!tree_) StartTree();
     ShapeChanged();
 }
 
@@ -62,8 +42,7 @@ bool MeshCollider::SetMesh(const std::vector<Vector3>& vertices, const std::vect
         Log::Error(Format("MeshCollider on '{0}': {1}; the mesh is refused", name(), why));
         vertices_.clear();
         triangles_.clear();
-        triangleMesh_.reset();
-        pendingTree_.reset();
+        tree_.reset();
         ShapeChanged();
         return false;
     };
@@ -76,34 +55,14 @@ bool MeshCollider::SetMesh(const std::vector<Vector3>& vertices, const std::vect
             return refuse(Format("index {0} is outside the {1} vertices", index, vertices.size()));
     vertices_ = vertices;
     triangles_ = triangles;
-    triangleMesh_.reset();
     StartTree();
     ShapeChanged();
     return true;
 }
 
-// A tree to be built once, by the task thread or, when it is needed before that thread has got
-// to it, on the spot: a collider never waits behind the other trees in the queue.
-struct MeshCollider::PendingTree {
-    std::vector<Vector3> vertices;
-    std::vector<int> indices;
-    std::atomic<bool> taken{false};
-    std::promise<std::shared_ptr<TriangleMesh>> built;
-    std::shared_future<std::shared_ptr<TriangleMesh>> tree = built.get_future().share();
-
-    PendingTree(std::vector<Vector3> v, std::vector<int> i) : vertices(std::move(v)), indices(std::move(i)) {}
-
-    void BuildUnlessTaken() {
-        if (taken.exchange(true)) return;
-        built.set_value(std::make_shared<TriangleMesh>(std::move(vertices), std::move(indices)));
-    }
-};
-
 void MeshCollider::StartTree() {
-    pendingTree_.reset();
-    if (convex_ || triangles_.size() / 3 < kTreeOnThreadTriangles) return;
-    pendingTree_ = std::make_shared<PendingTree>(vertices_, triangles_);
-    TaskThread::Shared().Post([pending = pendingTree_] { pending->BuildUnlessTaken(); });
+    tree_.reset();
+    if (!convex_ && !triangles_.empty()) tree_ = TriangleTreeCache::Get(vertices_, triangles_);
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) {
@@ -117,13 +76,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(Vector3 scale) const {
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildTriangles(Vector3 scale) {
     if (triangles_.empty()) return nullptr;
-    if (!triangleMesh_ && pendingTree_) {
-        pendingTree_->BuildUnlessTaken();
-        triangleMesh_ = pendingTree_->tree.get();
-    }
-    if (!triangleMesh_) triangleMesh_ = std::make_shared<TriangleMesh>(vertices_, triangles_);
-    pendingTree_.reset();
-    return std::make_unique<SharedScaledMeshShape>(triangleMesh_, &triangleMesh_->tree, scale);
+    if (!tree_) StartTree();
+    return std::make_unique<SharedScaledMeshShape>(tree_, &tree_->shape(), scale);
 }
 
 } // namespace engine

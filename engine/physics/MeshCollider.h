@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/TriangleTreeCache.h"
 
 namespace engine {
 
@@ -19,22 +20,16 @@ public:
     // Positions and a triangle list, three indices per triangle. A mesh with a non-finite
     // vertex or an index out of range is refused with an error and the collider is emptied.
     // A large concave mesh's tree is built beside the frames from here on, so that the frame the
-    // collider first takes part in does not wait for it.
+    // collider first takes part in does not wait for it; a mesh seen before has its tree already.
     bool SetMesh(const std::vector<Vector3>& vertices, const std::vector<int>& triangles);
     const std::vector<Vector3>& vertices() const { return vertices_; }
     const std::vector<int>& triangles() const { return triangles_; }
-
-    // Smaller trees are built on the spot, when first needed.
-    static constexpr size_t kTreeOnThreadTriangles = 512;
 
 protected:
     std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) override;
     bool concave() const override { return !convex_; }
 
 private:
-    struct TriangleMesh;
-    struct PendingTree;
-
     std::unique_ptr<btCollisionShape> BuildHull(Vector3 scale) const;
     std::unique_ptr<btCollisionShape> BuildTriangles(Vector3 scale);
     void StartTree();
@@ -43,8 +38,7 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
     // Shared with the shapes built from it, so a replaced mesh lives as long as they do.
-    std::shared_ptr<TriangleMesh> triangleMesh_;
-    std::shared_ptr<PendingTree> pendingTree_;
+    std::shared_ptr<TriangleTreeCache::Tree> tree_;
 };
 
 } // namespace engine

@@ -216,7 +216,7 @@ void SetGrid(MeshCollider& mesh, int cells, float depth) {
 TEST_F(RaycastTest, ALargeTriangleMeshIsHitLikeASmallOneAndTheLastMeshSetCounts) {
     auto& grid = GameObject::Create("grid").AddComponent<MeshCollider>();
     SetGrid(grid, 24, 5);
-    ASSERT_GE(grid.triangles().size() / 3, MeshCollider::kTreeOnThreadTriangles);
+    ASSERT_GE(grid.triangles().size() / 3, TriangleTreeCache::kTreeOnThreadTriangles);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0.37f, -0.61f, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 5.0f, 1e-4f);

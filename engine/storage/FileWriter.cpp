@@ -5,6 +5,11 @@
 namespace engine {
 
 void FileWriter::Write(std::filesystem::path path, std::vector<uint8_t> bytes, Done done, Files::Folders folders) {
+    Write(std::move(path), Bytes([bytes = std::move(bytes)]() mutable { return std::move(bytes); }), std::move(done),
+          folders);
+}
+
+void FileWriter::Write(std::filesystem::path path, Bytes bytes, Done done, Files::Folders folders) {
     {
         std::lock_guard lock(mutex_);
         std::erase_if(queue_, [&](const Job& job) { return job.path == path; });
@@ -29,7 +34,7 @@ void FileWriter::WriteNext() {
         job = std::move(queue_.front());
         queue_.pop_front();
     }
-    const bool written = Files::WriteBinaryAtomic(job.path, job.bytes, job.folders);
+    const bool written = Files::WriteBinaryAtomic(job.path, job.bytes(), job.folders);
     if (job.done) job.done(written);
 }
 

@@ -20,6 +20,8 @@ class FileWriter {
 public:
     // Told on the writer's thread whether the file was written.
     using Done = std::function<void(bool written)>;
+    // Makes a file's bytes on the writer's thread, for files whose encoding costs a frame.
+    using Bytes = std::function<std::vector<uint8_t>()>;
 
     FileWriter() = default;
     FileWriter(const FileWriter&) = delete;
@@ -27,6 +29,8 @@ public:
 
     void Write(std::filesystem::path path, std::vector<uint8_t> bytes, Done done = {},
                Files::Folders folders = Files::Folders::Create);
+    // The same, the bytes made when the write's turn comes; a replaced write never makes its own.
+    void Write(std::filesystem::path path, Bytes bytes, Done done = {}, Files::Folders folders = Files::Folders::Create);
     // Blocks until every write asked for so far has landed or failed.
     void Flush();
 
@@ -36,7 +40,7 @@ public:
 private:
     struct Job {
         std::filesystem::path path;
-        std::vector<uint8_t> bytes;
+        Bytes bytes;
         Done done;
         Files::Folders folders;
     };

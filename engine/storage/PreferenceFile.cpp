@@ -188,6 +188,18 @@ std::string PreferenceFile::Write(const PreferenceValues& values) {
     return root.dump(1, '\t') + "\n";
 }
 
+size_t PreferenceFile::MostBytes(const PreferenceValues& values) {
+    // An escaped byte takes at most 6 ("\u001f"); a number, its quotes, indents and separators
+    // stay within a line's allowance.
+    constexpr size_t kEscapedByte = 6, kLine = 64, kFrame = 128;
+    size_t bytes = kFrame;
+    for (const auto& [key, value] : values) {
+        bytes += kLine + kEscapedByte * key.size();
+        if (auto* text = std::get_if<std::string>(&value)) bytes += kEscapedByte * text->size();
+    }
+    return bytes;
+}
+
 bool PreferenceFile::Read(std::string_view text, PreferenceValues& values, std::string& why) {
     if (text.empty()) {
         why = "the file is empty";

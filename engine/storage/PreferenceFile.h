@@ -18,6 +18,8 @@ using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 class PreferenceFile {
 public:
     static std::string Write(const PreferenceValues& values);
+    // A bound Write's text never exceeds, cheap to take: for a size check without the text.
+    static size_t MostBytes(const PreferenceValues& values);
     // False, with `why` set, unless the text has exactly the shape above; `values` is then
     // unspecified. Reads without building a document, so hostile nesting costs nothing.
     static bool Read(std::string_view text, PreferenceValues& values, std::string& why);

@@ -1,8 +1,10 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <atomic>
+#include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -79,7 +81,7 @@ bool PreferenceStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     if (values_.empty()) return SaveLocked();
     values_.clear();
-    return path_.empty() || WriteLocked(PreferenceFile::Write(values_));
+    return path_.empty() || WriteLocked();
 }
 
 bool PreferenceStore::Save() {
@@ -148,13 +150,12 @@ bool PreferenceStore::Change(std::string_view key, std::optional<PreferenceValue
     else values_.erase(it);
     if (path_.empty()) return true;
 
-    auto text = TextWithinCapLocked(key);
-    if (!text) {
+    if (!FitsCapLocked(key)) {
         if (previous) values_.insert_or_assign(std::string(key), std::move(*previous));
         else values_.erase(values_.find(key));
         return false;
     }
-    return WriteLocked(*text);
+    return WriteLocked();
 }
 
 std::optional<std::string> PreferenceStore::KeepAside(std::string_view key) {
@@ -165,21 +166,21 @@ std::optional<std::string> PreferenceStore::KeepAside(std::string_view key) {
     RenameLocked(key, aside);
     if (path_.empty()) return aside;
 
-    auto text = TextWithinCapLocked(aside);
-    if (!text) {
+    if (!FitsCapLocked(aside)) {
         RenameLocked(aside, std::string(key));
         return std::nullopt;
     }
-    WriteLocked(*text);  // a failed write is logged and retried with the next change, as for a set
+    WriteLocked();  // a failed write is logged and retried with the next change, as for a set
     return aside;
 }
 
-std::optional<std::string> PreferenceStore::TextWithinCapLocked(std::string_view key) const {
-    std::string text = PreferenceFile::Write(values_);
-    if (text.size() <= maxFileBytes_) return text;
+bool PreferenceStore::FitsCapLocked(std::string_view key) const {
+    if (PreferenceFile::MostBytes(values_) <= maxFileBytes_) return true;
+    const size_t bytes = PreferenceFile::Write(values_).size();
+    if (bytes <= maxFileBytes_) return true;
     Log::Error(Format("Preference \"{0}\" was not stored: {1} would grow to {2} bytes, over its limit of {3}", key,
-                      path_.string(), text.size(), maxFileBytes_));
-    return std::nullopt;
+                      path_.string(), bytes, maxFileBytes_));
+    return false;
 }
 
 void PreferenceStore::RenameLocked(std::string_view from, std::string to) {
@@ -197,14 +198,21 @@ void PreferenceStore::WriteBehind(FileWriter* writer) {
     if (previous) previous->Flush();
 }
 
-bool PreferenceStore::SaveLocked() { return path_.empty() || fileCurrent_ || WriteLocked(PreferenceFile::Write(values_)); }
+bool PreferenceStore::SaveLocked() { return path_.empty() || fileCurrent_ || WriteLocked(); }
 
-bool PreferenceStore::WriteLocked(std::string_view text) {
+bool PreferenceStore::WriteLocked() {
     if (!badFileReason_.empty() && !SetAsideBadFile()) return fileCurrent_ = false;
-    if (!writer_) return fileCurrent_ = Files::WriteTextAtomic(path_, text);
+    if (!writer_) return fileCurrent_ = Files::WriteTextAtomic(path_, PreferenceFile::Write(values_));
     const uint64_t write = ++writes_;
     fileCurrent_ = true;
-    writer_->Write(path_, {text.begin(), text.end()}, [this, write](bool written) {
+    // The text is made on the writer's thread, from the values as they are now: a save with a
+    // long value in the store costs the frame no serialising.
+    auto values = std::make_shared<const PreferenceValues>(values_);
+    auto text = [values] {
+        const std::string text = PreferenceFile::Write(*values);
+        return std::vector<uint8_t>(text.begin(), text.end());
+    };
+    writer_->Write(path_, FileWriter::Bytes(text), [this, write](bool written) {
         std::lock_guard lock(mutex_);
         if (write == writes_) fileCurrent_ = written;
     });

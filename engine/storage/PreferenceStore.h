@@ -74,12 +74,12 @@ public:
 
 private:
     bool Change(std::string_view key, std::optional<PreferenceValue> value);
-    // Expect mutex_ held. The file text of the values; nothing, logged as a refused change at
-    // `key`, when it would be over the cap.
-    std::optional<std::string> TextWithinCapLocked(std::string_view key) const;
+    // Expect mutex_ held. Whether the file of the values stays within the cap; when not, logged
+    // as a refused change at `key`.
+    bool FitsCapLocked(std::string_view key) const;
     void RenameLocked(std::string_view from, std::string to);
     bool SaveLocked();
-    bool WriteLocked(std::string_view text);
+    bool WriteLocked();
     void Load();
     bool SetAsideBadFile();
     template <typename T>

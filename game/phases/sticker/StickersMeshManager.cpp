@@ -382,8 +382,11 @@ size_t StickersMeshManager::StoredBytes() {
 
 void StickersMeshManager::WriteSticker(int index, const engine::Mesh& mesh) {
     // A temp file renamed over the old one: a run stopped mid-write leaves the old file whole.
-    // Behind the frame, in turn with the saves that name it.
-    engine::FileWriter::Shared().Write(StickerPath(Current(), index), Encode(mesh));
+    // Behind the frame, in turn with the saves that name it, and encoded there from a copy of
+    // its own: the store's mesh is handed out and may change meanwhile.
+    auto copy = std::make_shared<const engine::Mesh>(mesh);
+    engine::FileWriter::Shared().Write(StickerPath(Current(), index),
+                                       engine::FileWriter::Bytes([copy] { return Encode(*copy); }));
 }
 
 std::shared_ptr<engine::Mesh> StickersMeshManager::ReadSticker(int index) {

@@ -57,6 +57,25 @@ TEST_F(FileWriterTest, WritesLandInTurnAndARewriteOfAWaitingPathTakesTheBackOfTh
     EXPECT_EQ(ReadWholeFile(folder / "mesh"), "mesh");
 }
 
+TEST_F(FileWriterTest, BytesMadeOnTheWriterAreMadeOnlyForTheWriteThatLands) {
+    HoldWriter();
+    std::vector<std::string> made;
+    auto making = [&](std::string text) {
+        return FileWriter::Bytes([&made, text] {
+            made.push_back(text);
+            return BytesOf(text);
+        });
+    };
+    writer.Write(folder / "prefs", making("old"));
+    writer.Write(folder / "prefs", making("new"), Record("prefs"));
+    EXPECT_TRUE(made.empty()) << "made on the asking thread";
+    release.set_value();
+    writer.Flush();
+    EXPECT_EQ(made, std::vector<std::string>{"new"});
+    EXPECT_EQ(landed, (std::vector<std::string>{"first", "prefs"}));
+    EXPECT_EQ(ReadWholeFile(folder / "prefs"), "new");
+}
+
 TEST_F(FileWriterTest, AFailedWriteIsLoggedAndToldAndTheOthersStillLand) {
     writer.Write(folder / "missing" / "file", BytesOf("x"), Record("missing"), Files::Folders::MustExist);
     writer.Write(folder / "made" / "file", BytesOf("y"), Record("made"));

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -154,6 +156,39 @@ TEST_F(PreferenceStoreTest, AValueThatWouldOverflowTheFileCapIsRefused) {
     EXPECT_EQ(reopened.GetString("note"), "small");
     EXPECT_EQ(reopened.GetInt("later"), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(PreferenceStoreTest, WritingBehindStillRefusesAValueOverTheCapAtOnce) {
+    constexpr size_t cap = 1024;
+    FileWriter writer;
+    PreferenceStore store(file(), cap);
+    store.WriteBehind(&writer);
+    ASSERT_TRUE(store.SetString("note", "small"));
+    EXPECT_FALSE(store.SetString("note", std::string(cap, '\x01')));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(store.GetString("note"), "small");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(file(), cap).GetString("note"), "small");
+}
+
+// Changes skip the size check by text when the bound allows: it must never fall short of it.
+TEST(PreferenceFileTest, MostBytesIsNeverBelowTheWrittenText) {
+    std::string controls;
+    for (char c = 1; c < 0x20; ++c) controls += c;
+    const std::string record = R"({"m_Version":"1.0","m_Value":[{"position":{"x":0.125,"y":-3.5,"z":1e-07}}]})";
+    std::string records;
+    for (int i = 0; i < 200; ++i) records += record;
+    const std::vector<PreferenceValues> cases = {
+        {},
+        {{"", std::string()}},
+        {{"level", std::numeric_limits<int>::min()}, {"big", std::numeric_limits<int>::max()}},
+        {{"max", -std::numeric_limits<float>::max()}, {"nan", std::numeric_limits<float>::quiet_NaN()},
+         {"inf", -kInf}, {"tiny", std::numeric_limits<float>::denorm_min()}, {"third", 1.0f / 3}},
+        {{controls, controls}, {"\"\\", std::string(100, '"')}, {"\xc3\xbc", std::string("\xe6\x97\xa5\x01")}},
+        {{"savedStickers", records}, {"a", 1}, {"b", 2.5f}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_GE(PreferenceFile::MostBytes(cases[i]), PreferenceFile::Write(cases[i]).size()) << "case " << i;
 }
 
 TEST_F(PreferenceStoreTest, CurrentIsAnInMemoryStoreUntilOneIsSet) {

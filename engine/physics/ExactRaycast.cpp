@@ -72,7 +72,7 @@ std::optional<ShapeRayHit> RayHull(const HullShape& hull, const LocalRay& ray, f
                                    const btTransform& placed) {
     float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
     btVector3 normal(0, 0, 0);
-    for (const HullShape::Plane& plane : hull.planes)
+    for (const HullShape::Plane& plane : hull.planes())
         if (!Clip(plane.normal, plane.offset, ray, enter, leave, normal)) return std::nullopt;
     return Entry(enter, leave, maxDistance, normal, placed);
 }
@@ -91,7 +91,7 @@ bool ExactRaycast(const btCollisionShape& shape, const btTransform& placed, Vect
         hit = RaySphere(static_cast<const btSphereShape&>(shape), ray, maxDistance, placed);
         return true;
     case CONVEX_HULL_SHAPE_PROXYTYPE:
-        if (auto* hull = dynamic_cast<const HullShape*>(&shape); hull && !hull->planes.empty()) {
+        if (auto* hull = dynamic_cast<const HullShape*>(&shape); hull && !hull->planes().empty()) {
             hit = RayHull(*hull, ray, maxDistance, placed);
             return true;
         }

@@ -46,10 +46,10 @@ bool SameBits(const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
 bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The face planes of a computed hull, facing away from its middle.
-std::vector<HullShape::Plane> PlanesOf(const btConvexHullComputer& hull) {
+HullShape::Planes PlanesOf(const btConvexHullComputer& hull) {
     btVector3 middle(0, 0, 0);
     for (int i = 0; i < hull.vertices.size(); ++i) middle += hull.vertices[i] / btScalar(hull.vertices.size());
-    std::vector<HullShape::Plane> planes;
+    HullShape::Planes planes;
     for (int face = 0; face < hull.faces.size(); ++face) {
         const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
         const btConvexHullComputer::Edge* edge = first;
@@ -97,12 +97,7 @@ std::shared_ptr<const HullCache::Hull> HullCache::Get(const std::vector<Vector3>
 }
 
 std::unique_ptr<HullShape> HullCache::MakeShape(const Hull& hull) {
-    auto shape = std::make_unique<HullShape>();
-    for (const btVector3& corner : hull.corners) shape->addPoint(corner, false);
-    shape->recalcLocalAabb();
-    shape->setMargin(hull.margin);
-    shape->planes = hull.planes;
-    return shape;
+    return std::make_unique<HullShape>(hull.corners, hull.margin, hull.low, hull.high, hull.planes);
 }
 
 std::shared_ptr<const HullCache::Hull> HullCache::Compute(const std::vector<Vector3>& points, Vector3 scale) {
@@ -122,7 +117,12 @@ std::shared_ptr<const HullCache::Hull> HullCache::Compute(const std::vector<Vect
     auto hull = std::make_shared<Hull>();
     hull->corners.assign(&corners.vertices[0], &corners.vertices[0] + corners.vertices.size());
     hull->margin = pulledIn ? margin : 0.001f;
-    hull->planes = PlanesOf(exact);
+    hull->planes = std::make_shared<const HullShape::Planes>(PlanesOf(exact));
+    // The bounds Bullet finds for the corners, once.
+    HullShape first;
+    for (const btVector3& corner : hull->corners) first.addPoint(corner, false);
+    first.recalcLocalAabb();
+    first.GetCornerBounds(hull->low, hull->high);
     return hull;
 }
 

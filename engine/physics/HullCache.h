@@ -17,8 +17,10 @@ public:
         // Pulled in by `margin`, so that Bullet's rounded surface lands on the points' hull.
         std::vector<btVector3> corners;
         btScalar margin = 0;
-        // Of the exact hull, for exact rays.
-        std::vector<HullShape::Plane> planes;
+        // Around the corners, as the first shape of them found it.
+        btVector3 low, high;
+        // Of the exact hull, for exact rays; shared by every shape of the hull.
+        std::shared_ptr<const HullShape::Planes> planes;
     };
 
     // The hull of `points` scaled by `scale`; none when they span no hull.

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -15,8 +16,22 @@ public:
         btVector3 normal;
         btScalar offset;
     };
+    using Planes = std::vector<Plane>;
 
-    std::vector<Plane> planes;
+    // Its corners one by one, its bounds found from them.
+    HullShape() = default;
+    // A copy of a hull made before, given the corners, margin and bounds that one came to: for a
+    // hull made many times over.
+    HullShape(const std::vector<btVector3>& corners, btScalar margin, const btVector3& low, const btVector3& high,
+              std::shared_ptr<const Planes> planes);
+
+    // The bounds around the corners, as Bullet keeps them.
+    void GetCornerBounds(btVector3& low, btVector3& high) const { getCachedLocalAabb(low, high); }
+    const Planes& planes() const;
+    void SetPlanes(std::shared_ptr<const Planes> planes) { planes_ = std::move(planes); }
+
+private:
+    std::shared_ptr<const Planes> planes_;
 };
 
 } // namespace engine

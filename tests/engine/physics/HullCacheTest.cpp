@@ -25,7 +25,7 @@ TEST(HullCacheTest, ThePointsAndScaleOfAnEarlierHullGiveThatHullAndAnyChangeANew
     const auto first = HullCache::Get(Cube(), {1, 1, 1});
     ASSERT_TRUE(first);
     EXPECT_EQ(HullCache::Get(Cube(), {1, 1, 1}), first);
-    EXPECT_EQ(first->planes.size(), 6u);
+    EXPECT_EQ(first->planes->size(), 6u);
     EXPECT_NEAR(Reach(*first, 0), 0.5f, 1e-3f);
 
     const auto stretched = HullCache::Get(Cube(), {2, 1, 1});
@@ -47,6 +47,28 @@ TEST(HullCacheTest, PointsSpanningNoHullGiveNoneEveryTime) {
     EXPECT_FALSE(HullCache::Get({}, {1, 1, 1}));
 }
 
+// Shapes are copied from the hull in one go: each must be the shape its corners make one by one.
+TEST(HullCacheTest, AShapeOfTheHullIsTheShapeItsCornersMakeOneByOne) {
+    const auto hull = HullCache::Get(Cube(0.3f), {1, 2, 0.5f});
+    ASSERT_TRUE(hull);
+    const auto made = HullCache::MakeShape(*hull);
+    HullShape byHand;
+    for (const btVector3& corner : hull->corners) byHand.addPoint(corner, false);
+    byHand.recalcLocalAabb();
+    byHand.setMargin(hull->margin);
+
+    const btTransform turned(btQuaternion(btVector3(1, 2, 3).normalized(), 0.7f), btVector3(1, -2, 3));
+    btVector3 madeLow, madeHigh, handLow, handHigh;
+    made->getAabb(turned, madeLow, madeHigh);
+    byHand.getAabb(turned, handLow, handHigh);
+    EXPECT_EQ(madeLow, handLow);
+    EXPECT_EQ(madeHigh, handHigh);
+    EXPECT_EQ(made->getMargin(), byHand.getMargin());
+    for (const btVector3& direction : {btVector3(1, 0, 0), btVector3(-1, 2, 0.5f), btVector3(0, -1, -1)})
+        EXPECT_EQ(made->localGetSupportingVertex(direction), byHand.localGetSupportingVertex(direction));
+    EXPECT_EQ(made->planes().size(), 6u);
+}
+
 // A full table starts over; hulls handed out before stay whole, and asking again recomputes.
 TEST(HullCacheTest, AFullTableStartsOverWithoutSpoilingHullsInUse) {
     const auto kept = HullCache::Get(Cube(), {3, 3, 3});
@@ -59,7 +81,7 @@ TEST(HullCacheTest, AFullTableStartsOverWithoutSpoilingHullsInUse) {
     EXPECT_NEAR(Reach(*again, 2), 1.5f, 1e-3f);
     auto shape = HullCache::MakeShape(*again);
     EXPECT_EQ(shape->getNumPoints(), static_cast<int>(again->corners.size()));
-    EXPECT_EQ(shape->planes.size(), 6u);
+    EXPECT_EQ(shape->planes().size(), 6u);
 }
 
 } // namespace

@@ -323,6 +323,33 @@ TEST_F(OverlapSphereTest, FindsTouchingCollidersOnly) {
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 0.6f)), (std::vector<std::string>{}));
 }
 
+// A sphere against triangles: through many of them, at the mesh's edge, just clear of it, and on
+// a scaled copy of the mesh.
+TEST_F(OverlapSphereTest, TouchesATriangleMeshExactlyWhereItsTrianglesAre) {
+    GameObject& plain = GameObject::Create("plain");
+    SetGrid(plain.AddComponent<MeshCollider>(), 24, 0);
+    GameObject& scaled = GameObject::Create("scaled");
+    SetGrid(scaled.AddComponent<MeshCollider>(), 4, 0);
+    scaled.transform().SetPosition({0, 0, 5});
+    scaled.transform().SetLocalScale({2, 2, 2});
+    struct Case {
+        Vector3 centre;
+        float radius;
+        std::vector<std::string> touched;
+    };
+    const Case cases[] = {
+        {{0.1f, 0.2f, -0.3f}, 0.9f, {"plain"}},
+        {{0.1f, 0.2f, -0.3f}, 0.31f, {"plain"}},
+        {{0.1f, 0.2f, -0.3f}, 0.29f, {}},
+        {{1.2f, 0, 0}, 0.25f, {"plain"}},
+        {{1.3f, 0, 0}, 0.25f, {}},
+        {{1.7f, 0.4f, 5}, 0.2f, {"scaled"}},
+        {{2.3f, 0.4f, 5}, 0.2f, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Names(Physics::OverlapSphere(c.centre, c.radius)), c.touched) << c.centre << " r " << c.radius;
+}
+
 TEST_F(OverlapSphereTest, IgnoresTriggersWhenToldAndDisabledColliders) {
     Ball("trigger", {0, 0, 0}).GetComponent<SphereCollider>()->SetIsTrigger(true);
     Ball("disabled", {0.2f, 0, 0}).GetComponent<SphereCollider>()->SetEnabled(false);

@@ -127,6 +127,7 @@ GlRenderBackend::~GlRenderBackend() {
 }
 
 void GlRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
+    for (uint64_t resourceId : TakeReleasedElsewhere()) Release(resourceId);
     screenWidth_ = screenWidth > 0 ? screenWidth : 1;
     screenHeight_ = screenHeight > 0 ? screenHeight : 1;
     // Overlays drawn between frames (the debug console) leave GL state of their own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     bool PrepareShader(const Shader& shader, int passIndex, uint32_t keywordMask, std::string& error) override;
     bool ReadPixels(ImageData& out) override;
     void Release(uint64_t resourceId) override { ++released_; }
+    bool releasesFromAnyThread() const override { return true; }
 
     // A draw as it was submitted, with the target and view it went to.
     struct RecordedDraw {
@@ -54,7 +56,7 @@ private:
     int clears_ = 0;
     Color lastClearColor_;
     long long prepared_ = 0;
-    long long released_ = 0;
+    std::atomic<long long> released_ = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -74,6 +75,16 @@ public:
     virtual bool ReadPixels(ImageData& out) = 0;
     // Drops the GPU copy of a mesh, texture or shader being destroyed.
     virtual void Release(uint64_t resourceId) = 0;
+    // Whether Release may be called from any thread; otherwise only from the installing one.
+    virtual bool releasesFromAnyThread() const { return false; }
+
+    // A resource destroyed on any thread: the installed backend drops its copy at once when it
+    // can, else when the installing thread next begins a frame.
+    static void Released(uint64_t resourceId);
+
+protected:
+    // What other threads released since the last call, for BeginFrame to drop.
+    static std::vector<uint64_t> TakeReleasedElsewhere();
 };
 
 // Installs a backend for a scope, then puts back the one before.

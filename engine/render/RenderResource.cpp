@@ -19,6 +19,6 @@ RenderResource::RenderResource() : resourceId_(NextResourceId()) {}
 
 RenderResource::RenderResource(const RenderResource&) : resourceId_(NextResourceId()) {}
 
-RenderResource::~RenderResource() { RenderBackend::Current().Release(resourceId_); }
+RenderResource::~RenderResource() { RenderBackend::Released(resourceId_); }
 
 } // namespace engine

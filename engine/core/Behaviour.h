@@ -13,6 +13,7 @@ class Collider;
 // A component that gets frame and physics callbacks and owns step sequences.
 class Behaviour : public Component {
 public:
+    Behaviour() { behaviour_ = true; }
     ~Behaviour() override;
 
     // Runs `sequence` at once up to its first wait; it stops when this object goes inactive

@@ -39,12 +39,16 @@ protected:
     virtual void OnDestroy() {}
     // For engine modules that mirror objects elsewhere (physics filtering).
     virtual void OnLayerChanged() {}
+    // For engine modules that keep what depends on the parent (UI rectangles).
+    virtual void OnParentChanged() {}
 
 private:
     friend class Scene;
     friend class GameObject;
+    friend class Behaviour;
 
     GameObject* gameObject_ = nullptr;
+    bool behaviour_ = false;           // a Behaviour, told without a cast on the hot paths
     bool enabled_ = true;
     bool created_ = false;             // OnCreate ran
     bool live_ = false;                // OnEnable ran and OnDisable has not

@@ -16,6 +16,7 @@ GameObject::~GameObject() = default;
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     scene_->Attach(*this, added);
     return added;
 }

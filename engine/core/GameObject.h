@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed, and no two objects ever share one, so
+    // a cache of what an object carries knows when to look again.
+    uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Calls the method registered under `method` on every behaviour of this object that has it.
     // False (and a warning) when none has.
@@ -70,6 +74,7 @@ private:
     GameObject(Scene& scene, std::string name);
 
     Component& Attach(std::unique_ptr<Component> component);
+    void ComponentsChanged() { componentsVersion_ = ++componentsStamp_; }
 
     template <typename T, typename Visit>
     static bool VisitPreOrder(const GameObject& object, bool includeInactive, Visit&& visit);
@@ -83,8 +88,13 @@ private:
     bool persistent_ = false;
     bool dying_ = false; // a destroy is tearing it down now
     size_t storeIndex_ = 0;
+    uint64_t componentsVersion_ = ++componentsStamp_;
+    // The construction close that last listed this object; see Scene::CloseConstruction.
+    uint64_t constructionMark_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+
+    static inline uint64_t componentsStamp_ = 0;
 };
 
 template <typename T, typename... Args>

@@ -26,6 +26,14 @@ void CallHook(Component& component, const char* hookName, Call&& call) {
                std::forward<Call>(call));
 }
 
+// A stretch of the scene's activation stack, dropped on the way out; hooks that change activity
+// again push theirs past it and drop them before it goes on.
+struct StackRange {
+    std::vector<void*>& stack;
+    size_t begin = stack.size();
+    ~StackRange() { stack.resize(begin); }
+};
+
 void CollectPreOrder(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
     for (Transform* child : object.transform().children()) CollectPreOrder(child->gameObject(), out);
@@ -69,7 +77,7 @@ Scene::~Scene() {
     tweens_.reset();
     sequences_.reset();
     // Systems going away find no others.
-    systemsByType_.clear();
+    systemsBySlot_.clear();
     while (!systems_.empty()) systems_.pop_back();
     current_ = nullptr;
 }
@@ -129,17 +137,29 @@ void Scene::CloseConstruction() {
     if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
     std::vector<Component*> built;
     built.swap(constructed_);
-    std::unordered_set<GameObject*> touched;
+    // Each object once, in the order its first component came; a sorted copy answers the
+    // nesting test, which stays with this close's objects whatever hooks build meanwhile.
+    const uint64_t close = ++constructionCloses_;
     std::vector<GameObject*> order;
     for (Component* component : built) {
         component->awaitingConstruction_ = false;
-        if (touched.insert(&component->gameObject()).second) order.push_back(&component->gameObject());
+        GameObject& object = component->gameObject();
+        if (object.constructionMark_ == close) continue;
+        object.constructionMark_ = close;
+        order.push_back(&object);
     }
+    std::vector<GameObject*> touched = order;
+    std::sort(touched.begin(), touched.end());
     for (GameObject* object : order) {
         bool nested = false;
         for (Transform* up = object->transform().parent(); up && !nested; up = up->parent())
-            nested = touched.count(&up->gameObject()) > 0;
+            nested = std::binary_search(touched.begin(), touched.end(), &up->gameObject());
         if (!nested && object->activeInHierarchy()) ActivateSubtree(*object);
+    }
+    // What nothing rebuilt meanwhile keeps its room for the next scope.
+    if (constructed_.empty()) {
+        built.clear();
+        constructed_.swap(built);
     }
 }
 
@@ -165,7 +185,7 @@ void Scene::ActivateComponent(Component& component) {
     component.live_ = true;
     CallHook(component, "OnEnable", [&] { component.OnEnable(); });
     if (!component.live_) return;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* behaviour = BehaviourOf(component)) {
         AddToUpdates(*behaviour);
         if (!behaviour->started_) pendingStarts_.emplace_back(behaviour);
     }
@@ -174,7 +194,7 @@ void Scene::ActivateComponent(Component& component) {
 void Scene::DeactivateComponent(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RemoveFromUpdates(*behaviour);
+    if (Behaviour* behaviour = BehaviourOf(component)) RemoveFromUpdates(*behaviour);
     CallHook(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
@@ -182,13 +202,15 @@ bool Scene::ShouldBeLive(const GameObject& object) { return object.activeInHiera
 
 // A hook may turn the object back on; its activation then has the rest, as it does the other way.
 void Scene::DeactivateObject(GameObject& object) {
-    std::vector<Component*> components;
-    for (auto& component : object.components_) components.push_back(component.get());
-    for (Component* component : components) {
+    StackRange range{activationStack_};
+    for (auto& component : object.components_) activationStack_.push_back(component.get());
+    const size_t end = activationStack_.size();
+    for (size_t i = range.begin; i < end; ++i) {
         if (ShouldBeLive(object)) return;
+        auto& component = *static_cast<Component*>(activationStack_[i]);
         // Stopped first, so that what a nested OnEnable starts is not.
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) sequences_->StopAll(*behaviour);
-        DeactivateComponent(*component);
+        if (Behaviour* behaviour = BehaviourOf(component)) sequences_->StopAll(*behaviour);
+        DeactivateComponent(component);
     }
 }
 
@@ -197,11 +219,7 @@ void Scene::DeactivateObject(GameObject& object) {
 // out, so a large subtree is not an allocation per object.
 void Scene::ActivateSubtree(GameObject& root) {
     if (!ShouldBeLive(root)) return;
-    struct Range {
-        std::vector<void*>& stack;
-        size_t begin = stack.size();
-        ~Range() { stack.resize(begin); }
-    } range{activationStack_};
+    StackRange range{activationStack_};
     for (auto& component : root.components_) activationStack_.push_back(component.get());
     const size_t componentsEnd = activationStack_.size();
     for (size_t i = range.begin; i < componentsEnd; ++i) {
@@ -217,32 +235,44 @@ void Scene::ActivateSubtree(GameObject& root) {
     }
 }
 
-void Scene::RefreshActivity(GameObject& object, bool parentActive, std::vector<GameObject*>& changed) {
-    bool active = parentActive && object.activeSelf_;
-    if (active == object.activeInHierarchy_) return;
-    object.activeInHierarchy_ = active;
-    changed.push_back(&object);
-    for (Transform* child : object.transform().children()) RefreshActivity(child->gameObject(), active, changed);
+void Scene::MarkActive(GameObject& object) {
+    object.activeInHierarchy_ = true;
+    for (Transform* child : object.transform().children()) {
+        GameObject& next = child->gameObject();
+        if (next.activeSelf_ && !next.activeInHierarchy_) MarkActive(next);
+    }
+}
+
+void Scene::MarkInactive(GameObject& object) {
+    object.activeInHierarchy_ = false;
+    activationStack_.push_back(&object);
+    for (Transform* child : object.transform().children())
+        if (child->gameObject().activeInHierarchy_) MarkInactive(child->gameObject());
 }
 
 // Flags are set for the whole subtree first, so hooks see the new state everywhere.
-void Scene::ApplyActivityChanges(const std::vector<GameObject*>& changed) {
-    if (changed.empty()) return;
-    if (changed.front()->activeInHierarchy_) {
-        ActivateSubtree(*changed.front());
-    } else {
-        for (GameObject* object : changed)
-            if (!object->activeInHierarchy_) DeactivateObject(*object);
+void Scene::SyncActivity(GameObject& object) {
+    Transform* parent = object.transform().parent();
+    bool active = (!parent || parent->gameObject().activeInHierarchy_) && object.activeSelf_;
+    if (active == object.activeInHierarchy_) return;
+    if (active) {
+        MarkActive(object);
+        ActivateSubtree(object);
+        return;
+    }
+    StackRange range{activationStack_};
+    MarkInactive(object);
+    const size_t end = activationStack_.size();
+    for (size_t i = range.begin; i < end; ++i) {
+        auto& changed = *static_cast<GameObject*>(activationStack_[i]);
+        if (!changed.activeInHierarchy_) DeactivateObject(changed);
     }
 }
 
 void Scene::SetActive(GameObject& object, bool active) {
     if (object.activeSelf_ == active) return;
     object.activeSelf_ = active;
-    Transform* parent = object.transform().parent();
-    std::vector<GameObject*> changed;
-    RefreshActivity(object, parent ? parent->gameObject().activeInHierarchy_ : true, changed);
-    ApplyActivityChanges(changed);
+    SyncActivity(object);
 }
 
 void Scene::SetEnabled(Component& component, bool enabled) {
@@ -269,9 +299,8 @@ void Scene::Reparent(Transform& transform, Transform* parent, int index) {
         int count = static_cast<int>(roots_.size());
         roots_.insert(roots_.begin() + (index < 0 || index > count ? count : index), &transform);
     }
-    std::vector<GameObject*> changed;
-    RefreshActivity(transform.gameObject(), parent ? parent->gameObject().activeInHierarchy_ : true, changed);
-    ApplyActivityChanges(changed);
+    for (auto& component : transform.gameObject().components_) component->OnParentChanged();
+    SyncActivity(transform.gameObject());
 }
 
 void Scene::NotifyLayerChanged(GameObject& object) {
@@ -369,12 +398,13 @@ void Scene::DestroyComponentNow(Component& component) {
     }
     component.MarkDestroying();
     DeactivateComponent(component);
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) sequences_->StopAll(*behaviour);
+    if (Behaviour* behaviour = BehaviourOf(component)) sequences_->StopAll(*behaviour);
     if (component.created_) CallHook(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.MarkDead();
     auto& list = component.gameObject().components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
+    component.gameObject().ComponentsChanged();
 }
 
 void Scene::ProcessDestroys() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,8 +108,12 @@ private:
     static bool ShouldBeLive(const GameObject& object);
     // Its own destroy, its object's or an ancestor's is waiting for the end of the frame.
     static bool DestroyPending(const Component& component);
-    void RefreshActivity(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);
-    void ApplyActivityChanges(const std::vector<GameObject*>& changed);
+    // Brings the object's activity in the hierarchy in line with its own flag and its parent's,
+    // then runs the hooks of what turned on or off.
+    void SyncActivity(GameObject& object);
+    static void MarkActive(GameObject& object);
+    // Collects, in pre-order, what turned off.
+    void MarkInactive(GameObject& object);
     void ActivateSubtree(GameObject& root);
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
@@ -120,6 +126,10 @@ private:
     void ReleaseObject(GameObject& object);
     void ProcessDestroys();
     void ProcessSceneLoad();
+
+    static Behaviour* BehaviourOf(Component& component) {
+        return component.behaviour_ ? static_cast<Behaviour*>(&component) : nullptr;
+    }
 
     void AddToUpdates(Behaviour& behaviour);
     void RemoveFromUpdates(Behaviour& behaviour);
@@ -144,7 +154,8 @@ private:
 
     int constructionDepth_ = 0;
     std::vector<Component*> constructed_;
-    // The components and children an activation walks; see ActivateSubtree.
+    uint64_t constructionCloses_ = 0;
+    // The components, children and objects that activity changes walk; see ActivateSubtree.
     std::vector<void*> activationStack_;
 
     int activeSceneIndex_ = -1;
@@ -153,7 +164,15 @@ private:
     std::unique_ptr<SequenceScheduler> sequences_;
     std::unique_ptr<TweenManager> tweens_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+    // By SystemSlot<T>(): renderers and colliders look theirs up on every enable.
+    std::vector<EngineSystem*> systemsBySlot_;
+
+    template <typename T>
+    static size_t SystemSlot() {
+        static const size_t slot = nextSystemSlot_++;
+        return slot;
+    }
+    static inline std::atomic<size_t> nextSystemSlot_ = 0;
 };
 
 // RAII construction scope on the current scene.
@@ -187,7 +206,9 @@ T& Scene::System() {
     if (T* existing = FindSystem<T>()) return *existing;
     auto system = std::make_unique<T>();
     T& added = *system;
-    systemsByType_[typeid(T)] = system.get();
+    const size_t slot = SystemSlot<T>();
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = system.get();
     auto at = systems_.begin();
     while (at != systems_.end() && (*at)->order() <= added.order()) ++at;
     systems_.insert(at, std::move(system));
@@ -196,8 +217,8 @@ T& Scene::System() {
 
 template <typename T>
 T* Scene::FindSystem() const {
-    auto it = systemsByType_.find(typeid(T));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = SystemSlot<T>();
+    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
 }
 
 // The calls game code makes, on the current scene.

@@ -10,9 +10,9 @@
 
 namespace engine {
 
-Canvas::Canvas() { UiChanges::TouchStructure(); }
+Canvas::Canvas() { UiChanges::Touch(); }
 
-Canvas::~Canvas() { UiChanges::TouchStructure(); }
+Canvas::~Canvas() { UiChanges::Touch(); }
 
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;

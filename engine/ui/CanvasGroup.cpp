@@ -7,9 +7,9 @@
 
 namespace engine {
 
-CanvasGroup::CanvasGroup() { UiChanges::TouchStructure(); }
+CanvasGroup::CanvasGroup() { UiChanges::Touch(); }
 
-CanvasGroup::~CanvasGroup() { UiChanges::TouchStructure(); }
+CanvasGroup::~CanvasGroup() { UiChanges::Touch(); }
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha = Mathf::Clamp01(alpha);

@@ -6,10 +6,10 @@
 
 namespace engine {
 
-void CanvasLayout::LayOut(Canvas& canvas, Vector2 screenSize) {
+void CanvasLayout::LayOut(Canvas& canvas, Vector2 screenSize, bool includeInactive) {
     canvas.FitScreen(screenSize);
     RectTransform& root = canvas.rectTransform();
-    root.SyncHierarchy();
+    root.SyncHierarchy(includeInactive);
     LayOutNode(root);
 }
 

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-ContentSizeFitter::ContentSizeFitter() { UiChanges::TouchStructure(); }
+ContentSizeFitter::ContentSizeFitter() { UiChanges::Touch(); }
 
-ContentSizeFitter::~ContentSizeFitter() { UiChanges::TouchStructure(); }
+ContentSizeFitter::~ContentSizeFitter() { UiChanges::Touch(); }
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
     horizontal_ = mode;

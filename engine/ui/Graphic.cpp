@@ -7,9 +7,9 @@
 
 namespace engine {
 
-Graphic::Graphic() { UiChanges::TouchStructure(); }
+Graphic::Graphic() { UiChanges::Touch(); }
 
-Graphic::~Graphic() { UiChanges::TouchStructure(); }
+Graphic::~Graphic() { UiChanges::Touch(); }
 
 void Graphic::SetDirty() { UiChanges::Touch(); }
 

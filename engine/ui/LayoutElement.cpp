@@ -4,9 +4,9 @@
 
 namespace engine {
 
-LayoutElement::LayoutElement() { UiChanges::TouchStructure(); }
+LayoutElement::LayoutElement() { UiChanges::Touch(); }
 
-LayoutElement::~LayoutElement() { UiChanges::TouchStructure(); }
+LayoutElement::~LayoutElement() { UiChanges::Touch(); }
 
 void LayoutElement::Set(float& field, float value) {
     if (field == value) return;

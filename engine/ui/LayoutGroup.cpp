@@ -7,9 +7,9 @@
 
 namespace engine {
 
-LayoutGroup::LayoutGroup() { UiChanges::TouchStructure(); }
+LayoutGroup::LayoutGroup() { UiChanges::Touch(); }
 
-LayoutGroup::~LayoutGroup() { UiChanges::TouchStructure(); }
+LayoutGroup::~LayoutGroup() { UiChanges::Touch(); }
 
 void LayoutGroup::SetPadding(RectOffset padding) {
     padding_ = padding;

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-RectMask2D::RectMask2D() { UiChanges::TouchStructure(); }
+RectMask2D::RectMask2D() { UiChanges::Touch(); }
 
-RectMask2D::~RectMask2D() { UiChanges::TouchStructure(); }
+RectMask2D::~RectMask2D() { UiChanges::Touch(); }
 
 void RectMask2D::OnEnable() { UiChanges::Touch(); }
 

@@ -1,9 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <optional>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiChanges.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -41,31 +44,37 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
-RectTransform::RectTransform() { UiChanges::TouchStructure(); }
+RectTransform::RectTransform() { UiChanges::Touch(); }
 
-RectTransform::~RectTransform() { UiChanges::TouchStructure(); }
+RectTransform::~RectTransform() { UiChanges::Touch(); }
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
-    if (parent != parentKey_ || parentVersion_ != UiChanges::structureCount()) {
+    uint64_t version = parent ? parent->gameObject().componentsVersion() : 0;
+    if (parent != parentKey_ || version != parentVersion_) {
         parentKey_ = parent;
         parentRect_ = parent ? Of(parent->gameObject()) : nullptr;
-        parentVersion_ = UiChanges::structureCount();
+        parentVersion_ = version;
     }
     return parentRect_;
 }
 
 Rect RectTransform::rect() const {
     RectTransform* parent = parentRect();
-    Vector2 parentSize = parent ? parent->rect().size() : Vector2::zero();
+    return RectIn(parent ? parent->rect().size() : Vector2::zero());
+}
+
+Rect RectTransform::RectIn(Vector2 parentSize) const {
     Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::AnchorReference() const {
     RectTransform* parent = parentRect();
-    if (!parent) return Vector2::zero();
-    Rect outer = parent->rect();
+    return parent ? AnchorReferenceIn(parent->rect()) : Vector2::zero();
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& outer) const {
     Vector2 at = LerpEach(anchorMin_, anchorMax_, pivot_);
     return {outer.x + outer.width * at.x, outer.y + outer.height * at.y};
 }
@@ -82,15 +91,23 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::Pull() {
+    if (!Moved()) return;
+    PullAt(AnchorReference());
+}
+
+bool RectTransform::Moved() const { return !bound_ || !SameBits(TransformPosition(), written_); }
+
+void RectTransform::PullAt(Vector2 reference) {
     Vector2 position = TransformPosition();
-    if (bound_ && SameBits(position, written_)) return;
-    anchoredPosition_ = position - AnchorReference();
+    anchoredPosition_ = position - reference;
     written_ = position;
     bound_ = true;
 }
 
-void RectTransform::Push() {
-    Vector2 target = AnchorReference() + anchoredPosition_;
+void RectTransform::Push() { PushAt(AnchorReference()); }
+
+void RectTransform::PushAt(Vector2 reference) {
+    Vector2 target = reference + anchoredPosition_;
     Vector3 local = transform().localPosition();
     if (local.x != target.x || local.y != target.y) transform().SetLocalPosition({target.x, target.y, local.z});
     written_ = target;
@@ -107,11 +124,22 @@ void RectTransform::SyncChildren() {
     }
 }
 
-void RectTransform::SyncHierarchy() {
-    Pull();
-    Push();
-    for (Transform* child : transform().children())
-        if (RectTransform* rect = Of(child->gameObject())) rect->SyncHierarchy();
+void RectTransform::SyncHierarchy(bool includeInactive) {
+    RectTransform* parent = parentRect();
+    SyncWithin(parent ? std::optional<Rect>(parent->rect()) : std::nullopt, includeInactive);
+}
+
+// Top-down, each level handing its rectangle on, so no element climbs its ancestors for it.
+void RectTransform::SyncWithin(const std::optional<Rect>& outer, bool includeInactive) {
+    Vector2 reference = outer ? AnchorReferenceIn(*outer) : Vector2::zero();
+    if (Moved()) PullAt(reference);
+    PushAt(reference);
+    const std::optional<Rect> own = RectIn(outer ? outer->size() : Vector2::zero());
+    for (Transform* child : transform().children()) {
+        const GameObject& next = child->gameObject();
+        if (!includeInactive && !next.activeSelf()) continue;
+        if (RectTransform* rect = Of(next)) rect->SyncWithin(own, includeInactive);
+    }
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
@@ -220,7 +248,7 @@ bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vect
 }
 
 const RectTransform::Parts& RectTransform::parts() const {
-    if (partsVersion_ == UiChanges::structureCount()) return parts_;
+    if (partsVersion_ == gameObject().componentsVersion()) return parts_;
     parts_ = {};
     for (const auto& owned : gameObject().components()) {
         Component* component = owned.get();
@@ -232,7 +260,7 @@ const RectTransform::Parts& RectTransform::parts() const {
         TakeFirst(parts_.sizeFitter, component);
         TakeFirst(parts_.canvas, component);
     }
-    partsVersion_ = UiChanges::structureCount();
+    partsVersion_ = gameObject().componentsVersion();
     return parts_;
 }
 
@@ -241,5 +269,10 @@ void RectTransform::OnCreate() { Pull(); }
 void RectTransform::OnEnable() { UiChanges::Touch(); }
 
 void RectTransform::OnDisable() { UiChanges::Touch(); }
+
+void RectTransform::OnParentChanged() {
+    UiChanges::Touch();
+    if (auto* system = gameObject().scene().FindSystem<UiSystem>()) system->NoteReparented(*this);
+}
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
@@ -78,8 +79,9 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
 
     // Reads a Transform moved from outside and writes the Transform from the anchored position,
-    // for this element and everything under it. The UI system runs it before laying out.
-    void SyncHierarchy();
+    // for this element and everything under it, or only what of it is active. The UI system runs
+    // it before laying out: over what is active, and wholly over what moved to another parent.
+    void SyncHierarchy(bool includeInactive = true);
 
     // The UI components on this object, looked up again only after one was added or removed.
     struct Parts {
@@ -101,15 +103,24 @@ protected:
     // A plain container switched on or off changes its layout group's children.
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
 private:
     // Where the pivot sits, in the parent's local space, when anchoredPosition is zero.
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+    Rect RectIn(Vector2 parentSize) const;
     Vector2 TransformPosition() const;
+    // Whether the Transform was given a position from outside.
+    bool Moved() const;
     // Takes a position the Transform was given from outside.
     void Pull();
+    void PullAt(Vector2 reference);
     // Writes the Transform from anchoredPosition.
     void Push();
+    void PushAt(Vector2 reference);
+    // SyncHierarchy inside the parent's rectangle, if there is one.
+    void SyncWithin(const std::optional<Rect>& parentRect, bool includeInactive);
     // Keeps the children's anchored positions across a change of this rectangle.
     void SyncChildren();
 
@@ -124,7 +135,8 @@ private:
 
     mutable Parts parts_;
     mutable uint64_t partsVersion_ = 0;
-    // The parent's RectTransform, found again after a reparent or a RectTransform came or went.
+    // The parent's RectTransform, found again after a reparent or a change of the parent's
+    // components.
     mutable const Transform* parentKey_ = nullptr;
     mutable RectTransform* parentRect_ = nullptr;
     mutable uint64_t parentVersion_ = 0;

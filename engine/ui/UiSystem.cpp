@@ -11,6 +11,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiChanges.h"
 #include "engine/ui/UiOverlayRenderer.h"
 #include "engine/ui/UiParticles.h"
@@ -101,9 +102,20 @@ bool UiSystem::Unchanged(ChangeKey& key) {
     return true;
 }
 
+void UiSystem::NoteReparented(RectTransform& rect) { reparented_.emplace_back(&rect); }
+
+void UiSystem::SyncReparented() {
+    std::vector<Ref<RectTransform>> moved;
+    moved.swap(reparented_);
+    for (const auto& rect : moved)
+        if (rect) rect->SyncHierarchy();
+}
+
 void UiSystem::LayOutAll() {
     Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    for (Canvas* canvas : canvases()) CanvasLayout::LayOut(*canvas, screen);
+    SyncReparented();
+    for (Canvas* canvas : canvases()) CanvasLayout::LayOut(*canvas, screen, !syncedAll_);
+    syncedAll_ = true;
     // The layout's own writes are part of the state it settled.
     laidOut_ = CurrentKey();
     layoutValid_ = true;

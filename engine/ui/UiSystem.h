@@ -15,6 +15,7 @@ namespace engine {
 
 class Canvas;
 class InputField;
+class RectTransform;
 class InputSystem;
 class UiParticles;
 
@@ -45,6 +46,8 @@ public:
 
     // Lays out whatever changed since the last layout.
     void UpdateLayout();
+    // An element moved to another parent: the next layout syncs it even where it is inactive.
+    void NoteReparented(RectTransform& rect);
     // Lays out and rebuilds the draw lists when anything changed.
     void UpdateCanvases();
     // Both, now, changed or not.
@@ -84,6 +87,7 @@ private:
     // only objects elsewhere moved.
     bool Unchanged(ChangeKey& key);
     void RedrawLiveParticles();
+    void SyncReparented();
     void LayOutAll();
     void BatchAll();
 
@@ -92,6 +96,10 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> ordered_;
     std::vector<UiParticles*> particles_;
+    std::vector<Ref<RectTransform>> reparented_;
+    // The first layout syncs every element, inactive ones included; later ones leave inactive
+    // ones until they turn on, as nothing but a new parent or their own setters moves them.
+    bool syncedAll_ = false;
     // The last digest and the transform count it was taken at.
     unsigned long long posesAt_ = ~0ull;
     uint64_t poses_ = 0;

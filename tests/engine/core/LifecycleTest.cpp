@@ -380,6 +380,94 @@ TEST_F(LifecycleTest, ObjectTurnedBackOnFromAnOnDisableEndsWhollyActive) {
     }
 }
 
+// Switches an object off from its own OnEnable, once, as a screen that finds nothing to show does.
+class SwitchOff : public Behaviour {
+public:
+    void OnEnable() override {
+        if (!target) return;
+        GameObject* off = target;
+        target = nullptr;
+        off->SetActive(false);
+    }
+    GameObject* target = nullptr;
+};
+
+// A hook that switches off its own object or the root halfway through a subtree's activation
+// stops it there; the rest of the tree gets no hook, and turning the root on again resumes it.
+TEST_F(LifecycleTest, EnableHookSwitchingOffItsOwnerOrTheRootCutsTheActivationShort) {
+    struct Case {
+        const char* name;
+        bool offIsRoot;
+        std::vector<std::string> first;
+        std::vector<std::string> again;
+    };
+    const Case cases[] = {
+        {"its own object", false,
+         {"root.OnCreate", "root.OnEnable", "a.OnCreate", "a.OnEnable", "a.OnDisable", "b.OnCreate", "b.OnEnable"},
+         {}},
+        {"the root", true,
+         {"root.OnCreate", "root.OnEnable", "a.OnCreate", "a.OnEnable", "root.OnDisable", "a.OnDisable"},
+         {"root.OnEnable", "a.OnEnable", "a1.OnCreate", "a1.OnEnable", "b.OnCreate", "b.OnEnable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        GameObject& root = GameObject::Create("root");
+        root.SetActive(false);
+        GameObject& a = GameObject::Create("a");
+        GameObject& a1 = GameObject::Create("a1");
+        GameObject& b = GameObject::Create("b");
+        a.transform().SetParent(&root.transform());
+        a1.transform().SetParent(&a.transform());
+        b.transform().SetParent(&root.transform());
+        for (GameObject* o : {&root, &a, &a1, &b}) o->AddComponent<Recorder>();
+        a.AddComponent<SwitchOff>().target = c.offIsRoot ? &root : &a;
+
+        root.SetActive(true);
+        EXPECT_EQ(journal, c.first);
+        EXPECT_EQ(root.activeInHierarchy(), !c.offIsRoot);
+        EXPECT_FALSE(a1.activeInHierarchy());
+        journal.clear();
+        if (c.offIsRoot) root.SetActive(true);
+        EXPECT_EQ(journal, c.again);
+        EXPECT_EQ(b.GetComponent<Recorder>()->isActiveAndEnabled(), true);
+        Destroy(root);
+        world.Step();
+    }
+}
+
+// A template instantiated from a hook while an outer one is still running its hooks gets its
+// own at once, under an object of the outer one, and none of them a second time.
+TEST_F(LifecycleTest, TemplateBuiltFromACreateHookOfAnotherRunsItsHooksOnceAndAtOnce) {
+    static const ObjectTemplate inner{"Inner", []() -> GameObject& {
+        GameObject& root = GameObject::Create("inner");
+        root.AddComponent<Recorder>();
+        GameObject& part = GameObject::Create("innerPart");
+        part.transform().SetParent(&root.transform(), false);
+        part.AddComponent<Recorder>();
+        return root;
+    }};
+    struct Builder : Behaviour {
+        void OnCreate() override {
+            journal.push_back("builder.OnCreate");
+            Instantiate(inner, transform().GetChild(0));
+            journal.push_back("builder.built");
+        }
+    };
+    ObjectTemplate outer{"Outer", []() -> GameObject& {
+        GameObject& root = GameObject::Create("outer");
+        GameObject& slot = GameObject::Create("slot");
+        slot.transform().SetParent(&root.transform(), false);
+        root.AddComponent<Builder>();
+        slot.AddComponent<Recorder>();
+        return root;
+    }};
+    Instantiate(outer);
+    EXPECT_EQ(journal, (std::vector<std::string>{"builder.OnCreate", "inner.OnCreate", "inner.OnEnable",
+                                                 "innerPart.OnCreate", "innerPart.OnEnable", "builder.built",
+                                                 "slot.OnCreate", "slot.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, ActivationInsideAConstructionScopeWaitsForItToClose) {
     using Step = std::function<void(GameObject& dormant, GameObject& hiddenParent)>;
     const Step turnOff = [](GameObject& d, GameObject&) { d.SetActive(false); };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -94,6 +95,77 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPoseOrTheAnchoredPositionAsAsk
     ui.world.Step();
     EXPECT_EQ(child.anchoredPosition(), Vector2(350, 0));
     EXPECT_EQ(Vector2(child.transform().localPosition()), Vector2(350, 0));
+}
+
+// Layout hands each level's rectangle down: a leaf moved with its Transform left as it was
+// under a stretched element two levels deep lands against that element's corner, not an outer one.
+TEST_F(RectTransformTest, ReparentingDeepKeepsTheAnchoredPositionInsideTheNewParent) {
+    GameObject& middleObject = ui.Element("Middle", {0, 0}, {-100, -50}, &parentObject);
+    RectTransform& middle = *middleObject.GetComponent<RectTransform>();
+    middle.SetAnchors({0, 0}, {1, 1});
+    middle.SetPivot({0, 0});
+    middle.SetAnchoredPosition({0, 0});
+    GameObject& leafObject = ui.Element("Leaf", {0, 0}, {20, 20});
+    RectTransform& leaf = *leafObject.GetComponent<RectTransform>();
+    leaf.SetAnchors({1, 1}, {1, 1});
+    leaf.SetAnchoredPosition({-10, -20});
+    ui.world.Step();
+
+    leaf.transform().SetParent(&middle.transform(), false);
+    ui.world.Step();
+    // Middle is 300x150 from its pivot at its lower-left corner.
+    EXPECT_EQ(Vector2(leaf.transform().localPosition()), Vector2(290, 130));
+    EXPECT_EQ(leaf.anchoredPosition(), Vector2(-10, -20));
+
+    // Moving Middle from outside moves the leaf with it and leaves its place inside alone.
+    middle.transform().SetLocalPosition({-150, -100, 0});
+    ui.world.Step();
+    EXPECT_EQ(middle.anchoredPosition(), Vector2(50, 0));
+    EXPECT_EQ(Vector2(leaf.transform().localPosition()), Vector2(290, 130));
+    parent.SetSizeDelta({600, 200});
+    ui.world.Step();
+    EXPECT_EQ(Vector2(middle.transform().localPosition()), Vector2(-250, -100));
+    EXPECT_EQ(middle.rect().size(), Vector2(500, 150));
+    EXPECT_EQ(Vector2(leaf.transform().localPosition()), Vector2(490, 130));
+}
+
+// What an element carries is looked up again after a component came or went on that object,
+// and the parent's rectangle after one came on the parent.
+TEST_F(RectTransformTest, LookupsFollowComponentsAddedAndRemoved) {
+    EXPECT_EQ(child.parts().canvasGroup, nullptr);
+    CanvasGroup& group = childObject.AddComponent<CanvasGroup>();
+    EXPECT_EQ(child.parts().canvasGroup, &group);
+    EXPECT_EQ(parent.parts().canvasGroup, nullptr);
+    group.SetAlpha(0.25f);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectOn(childObject).alpha, 0.25f);
+    Destroy(group);
+    ui.world.Step();
+    EXPECT_EQ(child.parts().canvasGroup, nullptr);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectOn(childObject).alpha, 1);
+
+    GameObject& plain = GameObject::Create("Plain");
+    plain.transform().SetParent(&parentObject.transform(), false);
+    GameObject& inner = ui.Element("Inner", {0, 0}, {10, 10}, &plain);
+    RectTransform& innerRect = *inner.GetComponent<RectTransform>();
+    EXPECT_EQ(innerRect.parentRect(), nullptr);
+    RectTransform& plainRect = RectTransform::Ensure(plain);
+    EXPECT_EQ(innerRect.parentRect(), &plainRect);
+}
+
+// Layout leaves inactive elements alone, but for one moved to another parent: that one lands in
+// its new parent at the next layout all the same.
+TEST_F(RectTransformTest, InactiveElementMovedToAnotherParentIsPlacedInIt) {
+    GameObject& other = ui.Element("Other", {-300, 0}, {200, 200});
+    child.SetAnchors({1, 1}, {1, 1});
+    child.SetAnchoredPosition({-10, -10});
+    ui.world.Step();
+    EXPECT_EQ(Vector2(child.transform().localPosition()), Vector2(190, 90));
+    childObject.SetActive(false);
+    child.transform().SetParent(&other.transform(), false);
+    ui.world.Step();
+    // Other's top-right corner is (100, 100) in its own space.
+    EXPECT_EQ(Vector2(child.transform().localPosition()), Vector2(90, 90));
+    EXPECT_EQ(child.anchoredPosition(), Vector2(-10, -10));
 }
 
 TEST_F(RectTransformTest, ScreenPointsMapIntoTheRectangleThroughScaleAndRotation) {

@@ -401,10 +401,12 @@ void Scene::DestroyComponentNow(Component& component) {
     if (Behaviour* behaviour = BehaviourOf(component)) sequences_->StopAll(*behaviour);
     if (component.created_) CallHook(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.MarkDead();
-    auto& list = component.gameObject().components_;
+    // Taken first: the erase destroys the component.
+    GameObject& owner = component.gameObject();
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
-    component.gameObject().ComponentsChanged();
+    owner.ComponentsChanged();
 }
 
 void Scene::ProcessDestroys() {

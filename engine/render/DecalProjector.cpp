@@ -25,12 +25,10 @@ DecalProjector::Worker& CurrentWorker() {
 bool lockstep = false;
 double lockstepWaited = 0;
 
+// A copy of the mesh shares its streams until the target's mesh changes, so taking it costs the
+// frame nothing; the cut reads it on the worker.
 struct TargetCopy {
-    std::vector<Vector3> vertices;
-    std::vector<Vector3> normals;
-    std::vector<Vector4> tangents;
-    std::vector<Vector2> uvs;
-    std::vector<int> triangles;
+    Mesh mesh;
     Matrix4x4 pointToBox;
     Quaternion directionToBox;
 };
@@ -55,9 +53,12 @@ struct DecalProjector::Job {
         std::string failure;
         try {
             DecalClipper clipper;
-            for (const TargetCopy& t : targets)
-                clipper.Cut(t.vertices, t.normals, t.tangents, t.uvs, t.triangles, t.pointToBox, t.directionToBox,
-                            true, cut);
+            std::vector<Vector2> uvs;
+            for (const TargetCopy& t : targets) {
+                t.mesh.GetUVs(0, uvs);
+                clipper.Cut(t.mesh.vertices(), t.mesh.normals(), t.mesh.tangents(), uvs, t.mesh.triangles(),
+                            t.pointToBox, t.directionToBox, true, cut);
+            }
         } catch (const std::exception& e) {
             failure = e.what();
             cut.clear();
@@ -100,15 +101,8 @@ std::shared_ptr<DecalProjector::Job> DecalProjector::CopyInputs() const {
     const Quaternion worldToBoxRotation = Quaternion::Inverse(transform().rotation());
     for (const Ref<MeshFilter>& filter : targets_) {
         if (!filter || !filter->sharedMesh()) continue;
-        const Mesh& mesh = *filter->sharedMesh();
-        TargetCopy& copy = job->targets.emplace_back();
-        copy.vertices = mesh.vertices();
-        copy.normals = mesh.normals();
-        copy.tangents = mesh.tangents();
-        mesh.GetUVs(0, copy.uvs);
-        copy.triangles = mesh.triangles();
-        copy.pointToBox = worldToBox * filter->transform().localToWorldMatrix();
-        copy.directionToBox = worldToBoxRotation * filter->transform().rotation();
+        job->targets.push_back({*filter->sharedMesh(), worldToBox * filter->transform().localToWorldMatrix(),
+                                worldToBoxRotation * filter->transform().rotation()});
     }
     return job;
 }

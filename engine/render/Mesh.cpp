@@ -9,11 +9,11 @@
 
 namespace engine {
 
-Mesh::Mesh(std::string name) : name_(std::move(name)), subMeshes_(1) {}
+Mesh::Mesh(std::string name) : name_(std::move(name)) {}
 
 bool Mesh::CheckStreamSize(const char* stream, size_t size) const {
-    if (size == 0 || size == vertices_.size()) return true;
-    Log::Error(Format("Mesh '{0}': {1} has {2} entries for {3} vertices", name_, stream, size, vertices_.size()));
+    if (size == 0 || size == vertices().size()) return true;
+    Log::Error(Format("Mesh '{0}': {1} has {2} entries for {3} vertices", name_, stream, size, vertices().size()));
     return false;
 }
 
@@ -24,20 +24,20 @@ void Mesh::SetVertices(const std::vector<Vector3>& vertices, bool recalculateBou
 }
 
 void Mesh::SetVertices(std::vector<Vector3>&& vertices, bool recalculateBounds) {
-    vertices_ = std::move(vertices);
+    vertices_.assign(std::move(vertices));
     if (recalculateBounds) RecalculateBounds();
     Touch();
 }
 
 void Mesh::SetNormals(std::vector<Vector3>&& normals) {
     if (!CheckStreamSize("normals", normals.size())) return;
-    normals_ = std::move(normals);
+    normals_.assign(std::move(normals));
     Touch();
 }
 
 void Mesh::SetTangents(std::vector<Vector4>&& tangents) {
     if (!CheckStreamSize("tangents", tangents.size())) return;
-    tangents_ = std::move(tangents);
+    tangents_.assign(std::move(tangents));
     Touch();
 }
 
@@ -61,14 +61,16 @@ void Mesh::SetColors(const std::vector<Color>& colors) {
 
 void Mesh::SetColors32(const std::vector<Color32>& colors) {
     if (!CheckStreamSize("colors", colors.size())) return;
-    colors_.resize(colors.size());
-    for (size_t i = 0; i < colors.size(); ++i) colors_[i] = colors[i].ToColor();
+    std::vector<Color>& floats = colors_.overwrite();
+    floats.resize(colors.size());
+    for (size_t i = 0; i < colors.size(); ++i) floats[i] = colors[i].ToColor();
     Touch();
 }
 
 std::vector<Color32> Mesh::colors32() const {
-    std::vector<Color32> bytes(colors_.size());
-    for (size_t i = 0; i < colors_.size(); ++i) bytes[i] = Color32::FromColor(colors_[i]);
+    const std::vector<Color>& floats = colors();
+    std::vector<Color32> bytes(floats.size());
+    for (size_t i = 0; i < floats.size(); ++i) bytes[i] = Color32::FromColor(floats[i]);
     return bytes;
 }
 
@@ -90,24 +92,24 @@ void Mesh::SetUVs(int channel, const std::vector<V>& uvs, int dimension) {
         return;
     }
     if (!CheckStreamSize("uvs", uvs.size())) return;
-    UVChannel& target = uvs_[channel];
-    target.dimension = uvs.empty() ? 0 : dimension;
+    uvDimensions_[channel] = uvs.empty() ? 0 : dimension;
     static_assert(sizeof(V) % sizeof(float) == 0);
     // The vector types are plain floats, so the components copy as they lie.
     const float* components = uvs.empty() ? nullptr : &uvs.front().x;
-    target.data.assign(components, components + uvs.size() * dimension);
+    uvs_[channel].assign(components, components + uvs.size() * dimension);
     Touch();
 }
 
 template <typename V>
 void Mesh::GetUVs(int channel, std::vector<V>& out, int dimension) const {
     out.clear();
-    if (channel < 0 || channel >= kUVChannels || uvs_[channel].dimension == 0) return;
-    const UVChannel& source = uvs_[channel];
-    size_t count = source.data.size() / source.dimension;
+    int stored = uvDimension(channel);
+    if (stored == 0) return;
+    const std::vector<float>& source = uvData(channel);
+    size_t count = source.size() / stored;
     out.resize(count);
     for (size_t i = 0; i < count; ++i)
-        for (int c = 0; c < dimension; ++c) out[i][c] = c < source.dimension ? source.data[i * source.dimension + c] : 0.0f;
+        for (int c = 0; c < dimension; ++c) out[i][c] = c < stored ? source[i * stored + c] : 0.0f;
 }
 
 template void Mesh::SetUVs(int, const std::vector<Vector2>&, int);
@@ -118,12 +120,12 @@ template void Mesh::GetUVs(int, std::vector<Vector3>&, int) const;
 template void Mesh::GetUVs(int, std::vector<Vector4>&, int) const;
 
 int Mesh::uvDimension(int channel) const {
-    return channel >= 0 && channel < kUVChannels ? uvs_[channel].dimension : 0;
+    return channel >= 0 && channel < kUVChannels ? uvDimensions_[channel] : 0;
 }
 
 const std::vector<float>& Mesh::uvData(int channel) const {
     static const std::vector<float> none;
-    return channel >= 0 && channel < kUVChannels ? uvs_[channel].data : none;
+    return channel >= 0 && channel < kUVChannels ? uvs_[channel].get() : none;
 }
 
 size_t IndicesPerPrimitive(MeshTopology topology) {
@@ -147,6 +149,11 @@ size_t HeapBytes(const std::vector<T>& values) {
     return values.capacity() > 0 ? ::malloc_usable_size(const_cast<T*>(values.data())) : 0;
 }
 
+template <typename T>
+size_t HeapBytes(const SharedStream<T>& stream) {
+    return stream.blockBytes() + HeapBytes(stream.get());
+}
+
 const char* TopologyName(MeshTopology topology) {
     switch (topology) {
     case MeshTopology::Triangles: return "triangles";
@@ -165,25 +172,25 @@ bool Mesh::AddBlendShapeFrame(const std::string& shapeName, float weight, std::v
     for (const auto* deltas : {&deltaVertices, &deltaNormals, &deltaTangents})
         if (!CheckStreamSize("a blend shape frame", deltas->size())) return false;
     int index = GetBlendShapeIndex(shapeName);
-    if (index >= 0 && !(weight > blendShapes_[index].frames.back().weight)) {
+    if (index >= 0 && !(weight > blendShapes()[index].frames.back().weight)) {
         Log::Error(Format("Mesh '{0}': blend shape '{1}' has a frame of weight {2} already; a frame of weight {3} "
                           "cannot follow it",
-                          name_, shapeName, blendShapes_[index].frames.back().weight, weight));
+                          name_, shapeName, blendShapes()[index].frames.back().weight, weight));
         return false;
     }
+    std::vector<BlendShape>& shapes = blendShapes_.edit();
     if (index < 0) {
         index = blendShapeCount();
-        blendShapes_.push_back({shapeName, {}});
+        shapes.push_back({shapeName, {}});
     }
-    blendShapes_[index].frames.push_back(
-        {weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents)});
+    shapes[index].frames.push_back({weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents)});
     Touch();
     return true;
 }
 
 int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
     for (int i = 0; i < blendShapeCount(); ++i)
-        if (blendShapes_[i].name == shapeName) return i;
+        if (blendShapes()[i].name == shapeName) return i;
     return -1;
 }
 
@@ -195,7 +202,7 @@ void Mesh::ClearBlendShapes() {
 bool Mesh::SetIndexFormat(IndexFormat format) {
     if (format == IndexFormat::UInt16)
         for (int subMesh = 0; subMesh < subMeshCount_; ++subMesh)
-            for (int index : subMeshes_[subMesh].indices)
+            for (int index : indices(subMesh))
                 if (index > kLargest16BitIndex) {
                     Log::Error(Format("Mesh '{0}': index {1} does not fit 16 bits; the mesh stays 32-bit", name_, index));
                     return false;
@@ -207,10 +214,11 @@ bool Mesh::SetIndexFormat(IndexFormat format) {
 
 void Mesh::SetSubMeshCount(int count) {
     count = std::max(count, 1);
-    if (static_cast<int>(subMeshes_.size()) < count) subMeshes_.resize(count);
-    for (int dropped = count; dropped < subMeshCount_; ++dropped) {
-        subMeshes_[dropped].indices.clear();
-        subMeshes_[dropped].topology = MeshTopology::Triangles;
+    std::vector<SubMesh>& lists = subMeshes_.edit();
+    if (static_cast<int>(lists.size()) < count) lists.resize(count);
+    for (int dropped = count; dropped < std::min(subMeshCount_, static_cast<int>(lists.size())); ++dropped) {
+        lists[dropped].indices.clear();
+        lists[dropped].topology = MeshTopology::Triangles;
     }
     subMeshCount_ = count;
     Touch();
@@ -236,20 +244,31 @@ bool Mesh::SetIndices(const std::vector<int>& indices, MeshTopology topology, in
             return false;
         }
     if (subMesh >= subMeshCount()) SetSubMeshCount(subMesh + 1);
-    subMeshes_[subMesh].indices.assign(indices.begin(), indices.end());
-    subMeshes_[subMesh].topology = topology;
+    std::vector<SubMesh>& lists = subMeshes_.edit();
+    // A fresh mesh has made no list yet.
+    if (static_cast<int>(lists.size()) <= subMesh) lists.resize(subMesh + 1);
+    SubMesh& target = lists[subMesh];
+    target.indices.assign(indices.begin(), indices.end());
+    target.topology = topology;
     if (calculateBounds) RecalculateBounds();
     Touch();
     return true;
 }
 
+const Mesh::SubMesh* Mesh::FindSubMesh(int subMesh) const {
+    const std::vector<SubMesh>& lists = subMeshes_.get();
+    return subMesh >= 0 && subMesh < subMeshCount_ && subMesh < static_cast<int>(lists.size()) ? &lists[subMesh] : nullptr;
+}
+
 const std::vector<int>& Mesh::indices(int subMesh) const {
     static const std::vector<int> none;
-    return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[subMesh].indices : none;
+    const SubMesh* found = FindSubMesh(subMesh);
+    return found ? found->indices.get() : none;
 }
 
 MeshTopology Mesh::topology(int subMesh) const {
-    return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[subMesh].topology : MeshTopology::Triangles;
+    const SubMesh* found = FindSubMesh(subMesh);
+    return found ? found->topology : MeshTopology::Triangles;
 }
 
 const std::vector<int>& Mesh::triangles(int subMesh) const {
@@ -267,30 +286,33 @@ std::vector<int> Mesh::triangles() const {
 }
 
 void Mesh::RecalculateNormals() {
-    normals_.assign(vertices_.size(), Vector3::zero());
+    const std::vector<Vector3>& vertices = this->vertices();
+    std::vector<Vector3>& normals = normals_.overwrite();
+    normals.assign(vertices.size(), Vector3::zero());
     for (int subMesh = 0; subMesh < subMeshCount_; ++subMesh) {
         const std::vector<int>& indices = triangles(subMesh);
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             int a = indices[i], b = indices[i + 1], c = indices[i + 2];
             if (a >= vertexCount() || b >= vertexCount() || c >= vertexCount()) continue;
             // Clockwise fronts: the unnormalized cross product is the area-weighted face normal.
-            Vector3 face = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
-            normals_[a] += face;
-            normals_[b] += face;
-            normals_[c] += face;
+            Vector3 face = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+            normals[a] += face;
+            normals[b] += face;
+            normals[c] += face;
         }
     }
-    for (Vector3& normal : normals_) normal = normal.normalized();
+    for (Vector3& normal : normals) normal = normal.normalized();
     Touch();
 }
 
 void Mesh::RecalculateBounds() {
-    if (vertices_.empty()) {
+    const std::vector<Vector3>& vertices = this->vertices();
+    if (vertices.empty()) {
         bounds_ = Bounds();
         return;
     }
-    Vector3 lo = vertices_[0], hi = vertices_[0];
-    for (const Vector3& v : vertices_) {
+    Vector3 lo = vertices[0], hi = vertices[0];
+    for (const Vector3& v : vertices) {
         lo.x = std::min(lo.x, v.x), lo.y = std::min(lo.y, v.y), lo.z = std::min(lo.z, v.z);
         hi.x = std::max(hi.x, v.x), hi.y = std::max(hi.y, v.y), hi.z = std::max(hi.z, v.z);
     }
@@ -300,9 +322,9 @@ void Mesh::RecalculateBounds() {
 size_t Mesh::dataBytes() const {
     size_t bytes = HeapBytes(vertices_) + HeapBytes(normals_) + HeapBytes(tangents_) + HeapBytes(colors_) +
                    HeapBytes(boneWeights_) + HeapBytes(bindPoses_) + HeapBytes(subMeshes_) + HeapBytes(blendShapes_);
-    for (const UVChannel& channel : uvs_) bytes += HeapBytes(channel.data);
-    for (const SubMesh& subMesh : subMeshes_) bytes += HeapBytes(subMesh.indices);
-    for (const BlendShape& shape : blendShapes_) {
+    for (const SharedStream<float>& channel : uvs_) bytes += HeapBytes(channel);
+    for (const SubMesh& subMesh : subMeshes_.get()) bytes += HeapBytes(subMesh.indices);
+    for (const BlendShape& shape : blendShapes()) {
         bytes += HeapBytes(shape.frames);
         for (const BlendShapeFrame& frame : shape.frames)
             bytes += HeapBytes(frame.deltaVertices) + HeapBytes(frame.deltaNormals) + HeapBytes(frame.deltaTangents);
@@ -318,13 +340,12 @@ void Mesh::Clear() {
     boneWeights_.clear();
     bindPoses_.clear();
     blendShapes_.clear();
-    for (UVChannel& channel : uvs_) {
-        channel.dimension = 0;
-        channel.data.clear();
-    }
+    for (SharedStream<float>& channel : uvs_) channel.clear();
+    uvDimensions_.fill(0);
     SetSubMeshCount(1);
-    subMeshes_[0].indices.clear();
-    subMeshes_[0].topology = MeshTopology::Triangles;
+    SubMesh& first = subMeshes_.edit()[0];
+    first.indices.clear();
+    first.topology = MeshTopology::Triangles;
     bounds_ = Bounds();
     Touch();
 }

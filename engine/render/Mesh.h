@@ -13,6 +13,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/RenderResource.h"
+#include "engine/render/SharedStream.h"
 
 namespace engine {
 
@@ -45,7 +46,10 @@ struct BlendShape {
 
 // Vertex streams and index lists on the CPU; the GPU copy follows version(). Fronts of
 // triangles wind clockwise as seen from outside. Rebuilding in place every frame reuses the
-// streams' storage.
+// streams' storage while no copy shares them. A copy shares every stream (each sub-mesh's
+// indices apart) with its source until either changes it, so a const mesh may be copied from
+// several threads at once.
+// A reference a getter gave stays good until this mesh changes that stream or dies.
 class Mesh final : public RenderResource {
 public:
     static constexpr int kUVChannels = 4;
@@ -60,16 +64,16 @@ public:
     void SetVertices(const std::vector<Vector3>& vertices, bool recalculateBounds = true);
     // Takes the list's storage: for a mesh made once from a list built for it.
     void SetVertices(std::vector<Vector3>&& vertices, bool recalculateBounds = true);
-    const std::vector<Vector3>& vertices() const { return vertices_; }
-    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    const std::vector<Vector3>& vertices() const { return vertices_.get(); }
+    int vertexCount() const { return static_cast<int>(vertices().size()); }
     void SetNormals(const std::vector<Vector3>& normals);
     void SetNormals(std::vector<Vector3>&& normals);
-    const std::vector<Vector3>& normals() const { return normals_; }
+    const std::vector<Vector3>& normals() const { return normals_.get(); }
     void SetTangents(const std::vector<Vector4>& tangents);
     void SetTangents(std::vector<Vector4>&& tangents);
-    const std::vector<Vector4>& tangents() const { return tangents_; }
+    const std::vector<Vector4>& tangents() const { return tangents_.get(); }
     void SetColors(const std::vector<Color>& colors);
-    const std::vector<Color>& colors() const { return colors_; }
+    const std::vector<Color>& colors() const { return colors_.get(); }
     // The same stream as bytes: bytes round-trip, colours round to the nearest byte.
     void SetColors32(const std::vector<Color32>& colors);
     std::vector<Color32> colors32() const;
@@ -90,17 +94,17 @@ public:
     // For skinned renderers: the bones moving each vertex, and per bone the matrix from the
     // mesh's space into the bone's space at the pose the mesh was built in.
     void SetBoneWeights(const std::vector<BoneWeight>& weights);
-    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_.get(); }
     void SetBindPoses(const std::vector<Matrix4x4>& bindPoses);
-    const std::vector<Matrix4x4>& bindPoses() const { return bindPoses_; }
+    const std::vector<Matrix4x4>& bindPoses() const { return bindPoses_.get(); }
 
     // Blend shapes by name, in the order first added. A frame is refused, with an error, unless
     // each delta list is empty (no offset) or has one entry per vertex, and its weight is above
     // the shape's last frame.
     bool AddBlendShapeFrame(const std::string& shapeName, float weight, std::vector<Vector3> deltaVertices,
                             std::vector<Vector3> deltaNormals, std::vector<Vector3> deltaTangents);
-    const std::vector<BlendShape>& blendShapes() const { return blendShapes_; }
-    int blendShapeCount() const { return static_cast<int>(blendShapes_.size()); }
+    const std::vector<BlendShape>& blendShapes() const { return blendShapes_.get(); }
+    int blendShapeCount() const { return static_cast<int>(blendShapes().size()); }
     // -1 when there is none of that name.
     int GetBlendShapeIndex(const std::string& shapeName) const;
     void ClearBlendShapes();
@@ -130,11 +134,11 @@ public:
     const Bounds& bounds() const { return bounds_; }
     void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
 
-    // Empties everything; the streams keep their storage for a rebuild.
+    // Empties everything; the streams no copy shares keep their storage for a rebuild.
     void Clear();
 
-    // The heap bytes the mesh's streams, indices and blend shapes hold, as the allocator counts
-    // them.
+    // The heap bytes of the streams, indices and blend shapes the mesh refers to, as the
+    // allocator counts them; each mesh sharing a stream counts it.
     size_t dataBytes() const;
 
     // A hint that the mesh is rebuilt often.
@@ -142,9 +146,11 @@ public:
     bool dynamic() const { return dynamic_; }
 
 private:
-    struct UVChannel {
-        int dimension = 0;
-        std::vector<float> data;
+    // The first subMeshCount_ lists are the sub-meshes; the rest are spare, empty, and keep
+    // their storage for a mesh that is cleared and rebuilt. Lists not made yet read as empty.
+    struct SubMesh {
+        SharedStream<int> indices;
+        MeshTopology topology = MeshTopology::Triangles;
     };
 
     template <typename V>
@@ -152,25 +158,23 @@ private:
     template <typename V>
     void GetUVs(int channel, std::vector<V>& out, int dimension) const;
     bool CheckStreamSize(const char* stream, size_t size) const;
+    // Null past the count.
+    const SubMesh* FindSubMesh(int subMesh) const;
 
     std::string name_;
-    std::vector<Vector3> vertices_;
-    std::vector<Vector3> normals_;
-    std::vector<Vector4> tangents_;
-    std::vector<Color> colors_;
-    std::array<UVChannel, kUVChannels> uvs_;
-    std::vector<BoneWeight> boneWeights_;
-    std::vector<Matrix4x4> bindPoses_;
-    // The first subMeshCount_ lists are the sub-meshes; the rest are spare, empty, and keep
-    // their storage for a mesh that is cleared and rebuilt.
-    struct SubMesh {
-        std::vector<int> indices;
-        MeshTopology topology = MeshTopology::Triangles;
-    };
-    std::vector<SubMesh> subMeshes_;
+    SharedStream<Vector3> vertices_;
+    SharedStream<Vector3> normals_;
+    SharedStream<Vector4> tangents_;
+    SharedStream<Color> colors_;
+    // Tightly packed components, uvDimensions_ of them per vertex.
+    std::array<SharedStream<float>, kUVChannels> uvs_;
+    std::array<int, kUVChannels> uvDimensions_{};
+    SharedStream<BoneWeight> boneWeights_;
+    SharedStream<Matrix4x4> bindPoses_;
+    SharedStream<SubMesh> subMeshes_;
     int subMeshCount_ = 1;
     IndexFormat indexFormat_ = IndexFormat::UInt32;
-    std::vector<BlendShape> blendShapes_;
+    SharedStream<BlendShape> blendShapes_;
     Bounds bounds_;
     bool dynamic_ = false;
 };

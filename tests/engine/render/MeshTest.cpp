@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -295,6 +300,238 @@ TEST_F(MeshTest, BlendShapeFramesGatherUnderTheirNameByRisingWeight) {
     EXPECT_EQ(mesh.blendShapes()[0].frames.size(), 2u);
     mesh.Clear();
     EXPECT_EQ(mesh.blendShapeCount(), 0);
+}
+
+// Every stream set, two sub-meshes of two topologies and a blend shape; the normals are not the
+// ones a recalculation gives.
+Mesh FullMesh(int columns = 2) {
+    Mesh mesh("full");
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    std::vector<int> triangles;
+    for (int column = 0; column < columns; ++column) {
+        float x = static_cast<float>(column);
+        vertices.insert(vertices.end(), {{x, 0, 0}, {x, 1, 0}});
+        uvs.insert(uvs.end(), {{x, 0}, {x, 1}});
+        int at = column * 2;
+        if (column + 1 < columns) triangles.insert(triangles.end(), {at, at + 1, at + 3, at, at + 3, at + 2});
+    }
+    const size_t count = vertices.size();
+    mesh.SetVertices(vertices);
+    mesh.SetNormals(std::vector<Vector3>(count, {0, 1, 0}));
+    mesh.SetTangents(std::vector<Vector4>(count, {1, 0, 0, -1}));
+    mesh.SetColors(std::vector<Color>(count, Color::red()));
+    mesh.SetUVs(0, uvs);
+    mesh.SetUVs(2, std::vector<Vector3>(count, {1, 2, 3}));
+    BoneWeight weight;
+    weight.boneIndex = {0, 1, 0, 0};
+    weight.weight = {0.5f, 0.5f, 0, 0};
+    mesh.SetBoneWeights(std::vector<BoneWeight>(count, weight));
+    mesh.SetBindPoses({Matrix4x4::identity(), Matrix4x4::Translate({0, -1, 0})});
+    mesh.SetTriangles(triangles, 0);
+    mesh.SetIndices({0, 1, 1, 3}, MeshTopology::Lines, 1);
+    mesh.AddBlendShapeFrame("smile", 100, std::vector<Vector3>(count, {0, 1, 0}), {}, {});
+    return mesh;
+}
+
+bool SameBlendShapes(const std::vector<BlendShape>& a, const std::vector<BlendShape>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const BlendShape& x, const BlendShape& y) {
+        return x.name == y.name &&
+               std::equal(x.frames.begin(), x.frames.end(), y.frames.begin(), y.frames.end(),
+                          [](const BlendShapeFrame& f, const BlendShapeFrame& g) {
+                              return f.weight == g.weight && f.deltaVertices == g.deltaVertices &&
+                                     f.deltaNormals == g.deltaNormals && f.deltaTangents == g.deltaTangents;
+                          });
+    });
+}
+
+// The first thing two meshes hold differently, or "" when they hold the same.
+std::string FirstDifference(const Mesh& a, const Mesh& b) {
+    if (a.vertices() != b.vertices()) return "vertices";
+    if (a.normals() != b.normals()) return "normals";
+    if (a.tangents() != b.tangents()) return "tangents";
+    if (a.colors() != b.colors()) return "colours";
+    for (int channel = 0; channel < Mesh::kUVChannels; ++channel)
+        if (a.uvDimension(channel) != b.uvDimension(channel) || a.uvData(channel) != b.uvData(channel))
+            return "uv" + std::to_string(channel);
+    if (!std::equal(a.boneWeights().begin(), a.boneWeights().end(), b.boneWeights().begin(), b.boneWeights().end(),
+                    [](const BoneWeight& x, const BoneWeight& y) { return x.boneIndex == y.boneIndex && x.weight == y.weight; }))
+        return "bone weights";
+    if (!std::equal(a.bindPoses().begin(), a.bindPoses().end(), b.bindPoses().begin(), b.bindPoses().end(),
+                    [](const Matrix4x4& x, const Matrix4x4& y) { return x.m == y.m; }))
+        return "bind poses";
+    if (a.subMeshCount() != b.subMeshCount()) return "sub-mesh count";
+    for (int subMesh = 0; subMesh < a.subMeshCount(); ++subMesh)
+        if (a.indices(subMesh) != b.indices(subMesh) || a.topology(subMesh) != b.topology(subMesh))
+            return "sub-mesh " + std::to_string(subMesh);
+    if (a.indexFormat() != b.indexFormat()) return "index format";
+    if (!SameBlendShapes(a.blendShapes(), b.blendShapes())) return "blend shapes";
+    if (!(a.bounds() == b.bounds())) return "bounds";
+    return "";
+}
+
+TEST_F(MeshTest, ACopySharesEveryStreamUntilOneSideChangesIt) {
+    auto original = std::make_unique<Mesh>(FullMesh());
+    Mesh copy(*original);
+    EXPECT_EQ(FirstDifference(copy, *original), "");
+    EXPECT_NE(copy.resourceId(), original->resourceId()) << "a copy is a resource of its own";
+    EXPECT_EQ(copy.vertices().data(), original->vertices().data());
+    EXPECT_EQ(copy.uvData(2).data(), original->uvData(2).data());
+    EXPECT_EQ(copy.boneWeights().data(), original->boneWeights().data());
+    EXPECT_EQ(copy.indices(1).data(), original->indices(1).data());
+    EXPECT_EQ(copy.blendShapes().data(), original->blendShapes().data());
+    EXPECT_EQ(copy.dataBytes(), original->dataBytes()) << "each sharer counts what it shares";
+
+    Mesh assigned("other");
+    assigned = *original;
+    EXPECT_EQ(assigned.name(), "full");
+    EXPECT_EQ(assigned.normals().data(), original->normals().data());
+
+    // Only what changes is copied: the other streams and sub-meshes stay shared.
+    copy.SetUVs(0, std::vector<Vector2>(4, {0.5f, 0.5f}));
+    copy.SetTriangles({0, 1, 2}, 0);
+    EXPECT_NE(copy.uvData(0).data(), original->uvData(0).data());
+    EXPECT_NE(copy.indices(0).data(), original->indices(0).data());
+    EXPECT_EQ(copy.vertices().data(), original->vertices().data());
+    EXPECT_EQ(copy.indices(1).data(), original->indices(1).data());
+
+    // Outliving the mesh they were copied from, copies still read and change their streams.
+    original.reset();
+    copy.SetVertices(std::vector<Vector3>(4, {7, 7, 7}));
+    EXPECT_EQ(assigned.vertices(), FullMesh().vertices());
+    EXPECT_EQ(copy.vertices()[3], Vector3(7, 7, 7));
+    EXPECT_EQ(copy.indices(1), (std::vector<int>{0, 1, 1, 3}));
+}
+
+// Whichever side changes, the other keeps what it held: one case for each kind of change.
+TEST_F(MeshTest, ChangingACopyOrItsOriginalLeavesTheOtherAsItWas) {
+    const std::vector<Vector3> moved(4, {5, 5, 5}), down(4, {0, 0, -1});
+    const std::vector<Vector4> tangents(4, {0, 1, 0, 1});
+    struct Case {
+        const char* change;
+        std::function<void(Mesh&)> apply;
+    };
+    const Case cases[] = {
+        {"SetVertices", [&](Mesh& m) { m.SetVertices(moved); }},
+        {"SetVertices taking the list", [&](Mesh& m) { m.SetVertices(std::vector<Vector3>(moved)); }},
+        {"SetNormals", [&](Mesh& m) { m.SetNormals(down); }},
+        {"SetNormals taking the list", [&](Mesh& m) { m.SetNormals(std::vector<Vector3>(down)); }},
+        {"SetTangents", [&](Mesh& m) { m.SetTangents(tangents); }},
+        {"SetTangents taking the list", [&](Mesh& m) { m.SetTangents(std::vector<Vector4>(tangents)); }},
+        {"SetColors", [&](Mesh& m) { m.SetColors(std::vector<Color>(4, Color::blue())); }},
+        {"SetColors32", [&](Mesh& m) { m.SetColors32(std::vector<Color32>(4, {1, 2, 3, 4})); }},
+        {"SetUVs", [&](Mesh& m) { m.SetUVs(0, std::vector<Vector4>(4, {1, 2, 3, 4})); }},
+        {"SetUVs emptying a channel", [&](Mesh& m) { m.SetUVs(2, std::vector<Vector2>{}); }},
+        {"SetBoneWeights", [&](Mesh& m) { m.SetBoneWeights(std::vector<BoneWeight>(4)); }},
+        {"SetBindPoses", [&](Mesh& m) { m.SetBindPoses({Matrix4x4::zero()}); }},
+        {"AddBlendShapeFrame to a shape", [&](Mesh& m) { m.AddBlendShapeFrame("smile", 200, down, {}, {}); }},
+        {"AddBlendShapeFrame of a new shape", [&](Mesh& m) { m.AddBlendShapeFrame("blink", 100, {}, down, {}); }},
+        {"ClearBlendShapes", [&](Mesh& m) { m.ClearBlendShapes(); }},
+        {"SetIndexFormat", [&](Mesh& m) { m.SetIndexFormat(IndexFormat::UInt16); }},
+        {"SetSubMeshCount fewer", [&](Mesh& m) { m.SetSubMeshCount(1); }},
+        {"SetSubMeshCount more", [&](Mesh& m) { m.SetSubMeshCount(3); }},
+        {"SetIndices", [&](Mesh& m) { m.SetIndices({2, 3}, MeshTopology::Points, 1); }},
+        {"SetTriangles", [&](Mesh& m) { m.SetTriangles({0, 2, 1}, 0); }},
+        {"SetTriangles past the count", [&](Mesh& m) { m.SetTriangles({0, 2, 1}, 3); }},
+        {"RecalculateNormals", [&](Mesh& m) { m.RecalculateNormals(); }},
+        {"SetBounds", [&](Mesh& m) { m.SetBounds(Bounds({9, 9, 9}, {1, 1, 1})); }},
+        {"Clear", [&](Mesh& m) { m.Clear(); }},
+        {"Clear and rebuild", [&](Mesh& m) {
+             m.Clear();
+             m.SetVertices(moved);
+             m.SetTriangles({0, 1, 2}, 1);
+         }},
+        {"two changes in a row", [&](Mesh& m) {
+             m.SetTriangles({0, 2, 1}, 1);
+             m.SetSubMeshCount(1);
+         }},
+    };
+    const Mesh reference = FullMesh();
+    for (const Case& c : cases) {
+        Mesh original = FullMesh();
+        Mesh copy(original);
+        c.apply(copy);
+        EXPECT_EQ(FirstDifference(original, reference), "") << c.change << " on the copy";
+        EXPECT_NE(FirstDifference(copy, reference), "") << c.change << " changed nothing";
+
+        Mesh source = FullMesh();
+        Mesh kept(source);
+        c.apply(source);
+        EXPECT_EQ(FirstDifference(kept, reference), "") << c.change << " on the original";
+    }
+}
+
+// Meshes rebuilt every frame must not reallocate: once no copy shares them, a clear and a
+// rebuild of no more entries reuse the storage.
+TEST_F(MeshTest, ARebuildOfAMeshNoneSharesKeepsItsStorage) {
+    Mesh mesh("every frame");
+    auto rebuild = [&](float shift) {
+        mesh.Clear();
+        std::vector<Vector3> vertices(300, {shift, 0, 0});
+        mesh.SetVertices(vertices);
+        mesh.SetNormals(vertices);
+        mesh.SetUVs(0, std::vector<Vector2>(300, {shift, 0}));
+        std::vector<int> triangles(300);
+        for (int i = 0; i < 300; ++i) triangles[i] = i;
+        mesh.SetTriangles(triangles, 0);
+        mesh.SetTriangles(triangles, 1);
+    };
+    auto storage = [&] {
+        return std::vector<const void*>{mesh.vertices().data(), mesh.normals().data(), mesh.uvData(0).data(),
+                                        mesh.indices(0).data(), mesh.indices(1).data()};
+    };
+    rebuild(0);
+    const std::vector<const void*> first = storage();
+    rebuild(1);
+    EXPECT_EQ(storage(), first);
+    EXPECT_EQ(mesh.vertices()[0], Vector3(1, 0, 0));
+
+    { Mesh dropped(mesh); }
+    rebuild(2);
+    EXPECT_EQ(storage(), first) << "a copy made and dropped leaves the mesh its own again";
+
+    // Rebuilt while a copy holds the old streams: new storage once, then that storage again.
+    Mesh held(mesh);
+    rebuild(3);
+    const std::vector<const void*> second = storage();
+    EXPECT_EQ(held.vertices().data(), first[0]);
+    EXPECT_EQ(held.vertices()[0], Vector3(2, 0, 0));
+    rebuild(4);
+    EXPECT_EQ(storage(), second);
+}
+
+// A kept mesh is copied from several threads at once, and each copy is changed on its thread.
+TEST_F(MeshTest, AConstMeshCopiedFromSeveralThreadsAtOnceStaysAsItWas) {
+    const Mesh master = FullMesh(500);
+    const Mesh reference = FullMesh(500);
+    constexpr int kThreads = 4, kCopies = 100;
+    // Each copy dies on this thread, after the others: the render backend is not for threads.
+    std::vector<std::vector<Mesh>> made(kThreads);
+    for (std::vector<Mesh>& copies : made) copies.reserve(kCopies);
+    std::atomic<int> mismatches{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            while (!go) std::this_thread::yield();
+            for (int i = 0; i < kCopies; ++i) {
+                Mesh& copy = made[t].emplace_back(master);
+                if (!FirstDifference(copy, reference).empty()) ++mismatches;
+                copy.SetVertices(std::vector<Vector3>(copy.vertexCount(), {static_cast<float>(t), 0, 0}));
+                copy.SetSubMeshCount(1);
+                copy.RecalculateNormals();
+            }
+        });
+    go = true;
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(FirstDifference(master, reference), "");
+    for (int t = 0; t < kThreads; ++t)
+        for (const Mesh& copy : made[t]) {
+            ASSERT_EQ(copy.vertices()[0], Vector3(static_cast<float>(t), 0, 0));
+            ASSERT_EQ(copy.subMeshCount(), 1);
+            ASSERT_EQ(copy.indices(0), reference.indices(0));
+        }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "content/look/FoilLook.h"
 
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 #include "content/look/Sdf.h"
 #include "content/look/ToonMaterial.h"
+#include "content/meshes/MeshMemo.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 
@@ -59,6 +62,21 @@ void BandTheLight(Material& material) {
 
 std::shared_ptr<engine::Texture2D> FoilLook::PatternTexture(const std::string& name, Pattern pattern, Color field, Color ink,
                                                             int repeats) {
+    // Never destroyed: prints drawn ahead may still be under way when the process ends.
+    static auto* mutex = new std::mutex;
+    static auto* drawn = new std::unordered_map<std::string, std::shared_ptr<engine::Texture2D>>;
+    const std::string key = MeshMemo::Key("foil print", name, pattern, field, ink, repeats);
+    {
+        std::lock_guard lock(*mutex);
+        auto found = drawn->find(key);
+        if (found != drawn->end()) return found->second;
+    }
+    auto texture = Draw(name, pattern, field, ink, repeats);
+    std::lock_guard lock(*mutex);
+    return drawn->try_emplace(key, std::move(texture)).first->second;
+}
+
+std::shared_ptr<engine::Texture2D> FoilLook::Draw(const std::string& name, Pattern pattern, Color field, Color ink, int repeats) {
     auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize, name);
     float cell = static_cast<float>(kTextureSize) / static_cast<float>(repeats);
     for (int y = 0; y < kTextureSize; ++y)
@@ -73,9 +91,13 @@ std::shared_ptr<engine::Texture2D> FoilLook::PatternTexture(const std::string& n
     return texture;
 }
 
+std::shared_ptr<engine::Texture2D> FoilLook::Print(const std::string& name, Pattern pattern, Color field, Color ink) {
+    return PatternTexture(name + " print", pattern, field, ink);
+}
+
 std::shared_ptr<Material> FoilLook::Printed(const std::string& name, Pattern pattern, Color field, Color ink, Color rim) {
     auto material = ToonMaterial::Foil(name, Color::white());
-    material->SetTexture("_MainTex", PatternTexture(name + " print", pattern, field, ink));
+    material->SetTexture("_MainTex", Print(name, pattern, field, ink));
     material->SetColor("_ShadowColor", Mix(field, Color(0.45f, 0.4f, 0.75f, 1), 0.55f));
     material->SetColor("_RimColor", Color(rim.r, rim.g, rim.b, 0.75f));
     material->SetFloat("_RimPower", 2.2f);

@@ -1,9 +1,12 @@
 #include "content/meshes/FoilSheetMesh.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "content/meshes/EggShape.h"
+#include "content/meshes/MeshMemo.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Random.h"
 
@@ -65,6 +68,18 @@ void AddQuad(std::vector<int>& triangles, const std::vector<Vector3>& points, Ve
 } // namespace
 
 FoilSheetMesh::Sheet FoilSheetMesh::Build(const Settings& settings) {
+    // Every egg is wrapped in the same few sheets, a dozen of them per level: each is cut once.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Sheet> cut;
+    const std::string key = MeshMemo::Key("foil sheet", settings);
+    std::lock_guard lock(mutex);
+    auto found = cut.find(key);
+    if (found != cut.end()) return found->second;
+    if (cut.size() >= kMaxKept) cut.clear();
+    return cut.emplace(key, Cut(settings)).first->second;
+}
+
+FoilSheetMesh::Sheet FoilSheetMesh::Cut(const Settings& settings) {
     Sheet sheet;
     float middle = 0.5f * (settings.longitudeFrom + settings.longitudeTo);
     for (int r = 0; r <= settings.rows; ++r) {

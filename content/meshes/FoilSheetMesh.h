@@ -47,5 +47,13 @@ public:
         engine::Vector3 facing;
     };
 
+    // Sheets of the same settings share their meshes: nothing changes a sheet once cut (the
+    // renderers skin copies of their own).
     static Sheet Build(const Settings& settings);
+
+    // Level settings give only a handful of distinct sheets; this bounds odd ones.
+    static constexpr size_t kMaxKept = 256;
+
+private:
+    static Sheet Cut(const Settings& settings);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/meshes/MeshMemo.h"
 #include "engine/math/Mathf.h"
@@ -95,6 +96,11 @@ std::shared_ptr<Mesh> LatheMesh::Turn(const std::vector<Vector2>& profile, int s
     std::vector<Vector3> vertices, normals;
     std::vector<Vector4> tangents;
     std::vector<Vector2> uvs;
+    const size_t count = static_cast<size_t>(rings) * static_cast<size_t>(segments + 1);
+    vertices.reserve(count);
+    normals.reserve(count);
+    tangents.reserve(count);
+    uvs.reserve(count);
     for (int i = 0; i < rings; ++i) {
         Vector2 along = Direction(points, i, loop);
         // Outward in the profile's plane: its direction turned a quarter clockwise.
@@ -113,6 +119,7 @@ std::shared_ptr<Mesh> LatheMesh::Turn(const std::vector<Vector2>& profile, int s
         }
     }
     std::vector<int> triangles;
+    triangles.reserve(static_cast<size_t>(rings - 1) * static_cast<size_t>(segments) * 6);
     int stride = segments + 1;
     for (int i = 0; i + 1 < rings; ++i)
         for (int j = 0; j < segments; ++j) {
@@ -121,9 +128,9 @@ std::shared_ptr<Mesh> LatheMesh::Turn(const std::vector<Vector2>& profile, int s
             if (points[i + 1].x != 0) triangles.insert(triangles.end(), {a, b, c});
             if (points[i].x != 0) triangles.insert(triangles.end(), {a, c, d});
         }
-    mesh->SetVertices(vertices);
-    mesh->SetNormals(normals);
-    mesh->SetTangents(tangents);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetTangents(std::move(tangents));
     mesh->SetUVs(0, uvs);
     mesh->SetTriangles(triangles, 0);
     return mesh;

@@ -1,6 +1,7 @@
 #include "content/meshes/MeshTangents.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using engine::Mesh;
@@ -44,5 +45,5 @@ void MeshTangents::Recalculate(Mesh& mesh) {
         float w = Vector3::Dot(Vector3::Cross(normals[k], tangent), alongV[k]) < 0 ? -1.0f : 1.0f;
         tangents[k] = Vector4(tangent, w);
     }
-    mesh.SetTangents(tangents);
+    mesh.SetTangents(std::move(tangents));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "content/meshes/LatheMesh.h"
@@ -67,9 +68,9 @@ std::shared_ptr<Mesh> Deform(const Mesh& mesh, Move move) {
     std::vector<Vector2> uvs;
     mesh.GetUVs(0, uvs);
     auto deformed = std::make_shared<Mesh>(mesh.name());
-    deformed->SetVertices(vertices);
-    deformed->SetNormals(movedNormals);
-    deformed->SetTangents(movedTangents);
+    deformed->SetVertices(std::move(vertices));
+    deformed->SetNormals(std::move(movedNormals));
+    deformed->SetTangents(std::move(movedTangents));
     deformed->SetUVs(0, uvs);
     deformed->SetTriangles(mesh.triangles(), 0);
     return deformed;
@@ -146,8 +147,8 @@ std::shared_ptr<Mesh> PrimitiveMesh::CreaseSphere(float radius, int ribs, float 
             if (i > 0) triangles.insert(triangles.end(), {a, c, d});
         }
     auto mesh = std::make_shared<Mesh>("RibbedSphere");
-    mesh->SetVertices(vertices);
-    mesh->SetNormals(normals);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
     mesh->SetUVs(0, uvs);
     mesh->SetTriangles(triangles, 0);
     MeshTangents::Recalculate(*mesh);
@@ -198,8 +199,8 @@ std::shared_ptr<Mesh> PrimitiveMesh::RoundBox(Vector3 size, float radius) {
             }
     }
     auto mesh = std::make_shared<Mesh>("RoundedBox");
-    mesh->SetVertices(vertices);
-    mesh->SetNormals(normals);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
     mesh->SetUVs(0, uvs);
     mesh->SetTriangles(triangles, 0);
     MeshTangents::Recalculate(*mesh);

@@ -8,6 +8,7 @@
 #include "content/look/Sdf.h"
 #include "content/look/ToonMaterial.h"
 #include "content/meshes/LatheMesh.h"
+#include "content/meshes/MeshMemo.h"
 #include "content/meshes/PrimitiveMesh.h"
 #include "content/scene/GameLayers.h"
 #include "content/templates/Figure.h"
@@ -78,8 +79,12 @@ constexpr Vector3 kOval{1, 1, Self::kStretch};
 
 Vector3 Bowl(Vector3 offset) { return Self::kBowlCentre + offset; }
 
-// A round shape drawn out front to back into the bowl's oval.
-std::shared_ptr<engine::Mesh> Oval(const engine::Mesh& round) { return PrimitiveMesh::Squash(round, kOval); }
+// A shape turned from `profile`, drawn out front to back into the bowl's oval; kept, as the
+// phase is built again for every level.
+std::shared_ptr<engine::Mesh> Oval(const std::vector<Vector2>& profile, int segments, const std::string& name) {
+    return MeshMemo::Get(MeshMemo::Key("choice oval", profile, segments, name),
+                         [&] { return PrimitiveMesh::Squash(*LatheMesh::Build(profile, segments, name), kOval); });
+}
 
 // The point of the oval at `angle` (0 at the back, +Z) and radius `radius` across.
 Vector3 OnOval(float angle, float radius, float height) {
@@ -109,7 +114,7 @@ void Invisible(GameObject& object) { object.SetLayer(engine::Layers::IgnoreRayca
 
 void AddBowlColliders(Transform& phase) {
     GameObject& surface = SceneObjects::Child(phase, "BowlSurface", Bowl({}));
-    auto turned = Oval(*LatheMesh::Build(BowlProfile(), 48, "Bowl collider"));
+    auto turned = Oval(BowlProfile(), 48, "Bowl collider");
     surface.AddComponent<engine::MeshCollider>().SetMesh(turned->vertices(), turned->triangles(0));
     // A thick slab under the floor, so nothing fast slips through the thin surface.
     auto& slab = SceneObjects::Child(phase, "BowlSlab", Bowl({0, -0.5f, 0})).AddComponent<engine::BoxCollider>();
@@ -117,7 +122,7 @@ void AddBowlColliders(Transform& phase) {
 
     GameObject& walls = SceneObjects::Child(phase, "InvisibleWalls", Bowl({}));
     Invisible(walls);
-    auto wall = Oval(*LatheMesh::Build({{Self::kRimRadius, 0.2f}, {Self::kRimRadius, Self::kLidHeight + 0.3f}}, 40, "Bowl wall"));
+    auto wall = Oval({{Self::kRimRadius, 0.2f}, {Self::kRimRadius, Self::kLidHeight + 0.3f}}, 40, "Bowl wall");
     walls.AddComponent<engine::MeshCollider>().SetMesh(wall->vertices(), wall->triangles(0));
     GameObject& lid = SceneObjects::Child(phase, "Lid", Bowl({0, Self::kLidHeight + 0.25f, 0}));
     Invisible(lid);
@@ -160,15 +165,15 @@ void AddBowl(Transform& phase) {
     bowl.Part("Rug", rug, ToonMaterial::Plastic("Rug", kRug, 0.15f), {0, -0.07f, 0.8f});
     bowl.Part("Rug ring", PrimitiveMesh::Torus(Self::kRimRadius + 0.9f, 0.07f), ToonMaterial::Plastic("Rug ring", kRugRing, 0.2f),
               {0, -0.02f, 0}, {}, {1, 0.3f, Self::kStretch});
-    GameObject& tub = bowl.Part("Tub", Oval(*LatheMesh::Build(BowlProfile(), 64, "Bowl")),
+    GameObject& tub = bowl.Part("Tub", Oval(BowlProfile(), 64, "Bowl"),
                                 ToonMaterial::Plastic("Bowl", kBowlFloor, 0.25f), {});
     tub.GetComponent<engine::MeshRenderer>()->SetShadowCastingMode(engine::ShadowCastingMode::Off);
     // The outside wall, open above and below: the tub is the inside.
     const float outside = Self::kRimRadius + 0.12f;
     bowl.Part("Outside",
-              Oval(*LatheMesh::Build({{outside, -0.06f}, {outside + 0.03f, Self::kRimHeight * 0.6f}, {outside, Self::kRimHeight},
-                                      {Self::kRimRadius, Self::kRimHeight}},
-                                     64, "Bowl outside")),
+              Oval({{outside, -0.06f}, {outside + 0.03f, Self::kRimHeight * 0.6f}, {outside, Self::kRimHeight},
+                   {Self::kRimRadius, Self::kRimHeight}},
+                  64, "Bowl outside"),
               ToonMaterial::Plastic("Bowl outside", kBowl, 0.3f), {});
     AddPads(bowl);
     AddRugToys(bowl);

@@ -24,6 +24,10 @@ const SetPrint kPrints[] = {
     {"Hipsters", Pattern::Hearts, Color(0.08f, 0.72f, 0.68f, 1), Color(1.0f, 0.55f, 0.72f, 1), Color(0.8f, 1.0f, 0.95f, 1)},
 };
 
+// For play without a chosen set: no set type of its own.
+constexpr SetPrint kDefaultPrint{"", Pattern::Stars, Color(0.90f, 0.55f, 0.82f, 1),
+                                 Color(0.62f, 0.86f, 1.0f, 1), Color(0.75f, 1.0f, 0.92f, 1)};
+
 std::vector<FoilPrints::Entry> CollectEntries() {
     std::vector<FoilPrints::Entry> entries;
     for (const SetPrint& print : kPrints) {
@@ -31,8 +35,8 @@ std::vector<FoilPrints::Entry> CollectEntries() {
         entries.push_back({name, [name, print] { return FoilLook::Printed(name, print.pattern, print.field, print.ink, print.rim); }});
     }
     entries.push_back({FoilPrints::kDefaultName, [] {
-        return FoilLook::Printed(FoilPrints::kDefaultName, Pattern::Stars, Color(0.90f, 0.55f, 0.82f, 1),
-                                 Color(0.62f, 0.86f, 1.0f, 1), Color(0.75f, 1.0f, 0.92f, 1));
+        return FoilLook::Printed(FoilPrints::kDefaultName, kDefaultPrint.pattern, kDefaultPrint.field, kDefaultPrint.ink,
+                                 kDefaultPrint.rim);
     }});
     entries.push_back({FoilPrints::kInsideName, [] { return FoilLook::Inside(FoilPrints::kInsideName); }});
     return entries;
@@ -43,6 +47,11 @@ std::vector<FoilPrints::Entry> CollectEntries() {
 const std::vector<FoilPrints::Entry>& FoilPrints::All() {
     static const std::vector<Entry> entries = CollectEntries();
     return entries;
+}
+
+void FoilPrints::PrepareTextures() {
+    for (const SetPrint& print : kPrints) FoilLook::Print(NameFor(print.setType), print.pattern, print.field, print.ink);
+    FoilLook::Print(kDefaultName, kDefaultPrint.pattern, kDefaultPrint.field, kDefaultPrint.ink);
 }
 
 void FoilPrints::Register() {

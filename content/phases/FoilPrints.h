@@ -24,6 +24,9 @@ public:
     static const std::vector<Entry>& All();
     // With the engine's material registry; once per process, later calls do nothing.
     static void Register();
+    // Draws the prints' textures now, from any thread: drawn ahead, behind the loading bar, they
+    // spare the first egg of each set a frame stalled on them.
+    static void PrepareTextures();
     // The shared registered materials (registering first when needed).
     static std::shared_ptr<engine::Material> Default();
     static std::shared_ptr<engine::Material> Inside();

@@ -1,7 +1,11 @@
 #include "content/phases/StickerPhaseTemplate.h"
 
 #include <cmath>
+#include <filesystem>
+#include <future>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "content/look/ParticleLook.h"
@@ -78,8 +82,7 @@ GameObject& AddStand(engine::Transform& phase) {
     return drum;
 }
 
-std::shared_ptr<engine::Texture2D> EmblemTexture() {
-    const auto path = engine::DataPaths::readOnlyDataPath() / StickerPhaseTemplate::kEmblemImage;
+std::shared_ptr<engine::Texture2D> DecodeEmblem(const std::filesystem::path& path) {
     std::optional<std::vector<uint8_t>> bytes = engine::Files::ReadBinary(path, kMaxEmblemBytes, engine::Files::LogMissing::Yes);
     if (!bytes) return nullptr;
     engine::ImageData image = engine::DecodeImage(*bytes, StickerPhaseTemplate::kEmblemImage);
@@ -88,6 +91,41 @@ std::shared_ptr<engine::Texture2D> EmblemTexture() {
         return nullptr;
     }
     return engine::Texture2D::FromImage(std::move(image), path.stem().string());
+}
+
+// Decoded once per file and shared: the phase is built again every level, the picture never
+// changes and nothing draws on it. Never destroyed: a decode started ahead may still be at it
+// when the process ends.
+struct EmblemDecodes {
+    using Decode = std::shared_future<std::shared_ptr<engine::Texture2D>>;
+    std::mutex mutex;
+    std::map<std::filesystem::path, Decode> byPath;
+};
+
+EmblemDecodes& Decodes() {
+    static auto* decodes = new EmblemDecodes;
+    return *decodes;
+}
+
+std::filesystem::path EmblemPath() { return engine::DataPaths::readOnlyDataPath() / StickerPhaseTemplate::kEmblemImage; }
+
+EmblemDecodes::Decode StartDecode(const std::filesystem::path& path, std::launch launch) {
+    EmblemDecodes& decodes = Decodes();
+    std::lock_guard lock(decodes.mutex);
+    auto found = decodes.byPath.find(path);
+    if (found == decodes.byPath.end()) found = decodes.byPath.emplace(path, std::async(launch, DecodeEmblem, path).share()).first;
+    return found->second;
+}
+
+std::shared_ptr<engine::Texture2D> EmblemTexture() {
+    const auto path = EmblemPath();
+    std::shared_ptr<engine::Texture2D> texture = StartDecode(path, std::launch::deferred).get();
+    if (!texture) {
+        // Tried again, and told again, by the next build.
+        std::lock_guard lock(Decodes().mutex);
+        Decodes().byPath.erase(path);
+    }
+    return texture;
 }
 
 // A star sticker cut onto the drum's curved front, facing the viewer.
@@ -122,6 +160,8 @@ void AddBackdrop(engine::Transform& phase) {
 }
 
 } // namespace
+
+void StickerPhaseTemplate::PrepareEmblem() { StartDecode(EmblemPath(), std::launch::async); }
 
 GameObject& StickerPhaseTemplate::Build() {
     GameObject& root = GameObject::Create("StickerPhase");

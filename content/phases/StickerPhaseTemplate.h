@@ -16,5 +16,8 @@ public:
     static constexpr engine::Vector3 kDrumCentre{kModelSpot.x, kModelSpot.y - kDrumHeight / 2, kModelSpot.z};
     static constexpr const char* kEmblemImage = "stickers/sticker_heroes_star.png";
 
+    // Starts decoding the emblem's picture on a thread of its own, behind the loading bar, so the
+    // first level's phase does not wait for it.
+    static void PrepareEmblem();
     static engine::GameObject& Build();
 };

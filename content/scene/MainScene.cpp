@@ -1,5 +1,8 @@
 #include "content/scene/MainScene.h"
 
+#include <mutex>
+#include <thread>
+
 #include "content/check/ContentCheck.h"
 #include "content/interface/AdsCanvasContent.h"
 #include "content/interface/EndScreensContent.h"
@@ -9,6 +12,8 @@
 #include "content/interface/ScreenCompositions.h"
 #include "content/interface/SettingsContent.h"
 #include "content/interface/TutorialContent.h"
+#include "content/phases/FoilPrints.h"
+#include "content/phases/StickerPhaseTemplate.h"
 #include "content/scene/CollectionContent.h"
 #include "content/scene/DatabaseFiles.h"
 #include "content/scene/GameLayers.h"
@@ -19,6 +24,8 @@
 #include "content/scene/VibrationContent.h"
 #include "content/templates/ChocolateShellTemplate.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/templates/EggTemplate.h"
+#include "content/templates/FragmentCapsuleTemplate.h"
 #include "content/templates/SceneObjects.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
@@ -105,6 +112,19 @@ void CheckContent() {
     if (const auto& collection = ModelSetSystem::Instance()->ModelSetData()) ContentCheck::CheckCollection(*collection, catalog);
 }
 
+// What the first levels' frames would otherwise make, made beside the loading bar on one thread:
+// the loads the bar waits for share the cores with it. First what the first egg heap shows.
+void PrepareAhead() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        std::thread([] {
+            EggTemplate::PrepareLooks();
+            FoilPrints::PrepareTextures();
+            FragmentCapsuleTemplate::PrepareFragments();
+        }).detach();
+    });
+}
+
 } // namespace
 
 void MainScene::Build() {
@@ -112,6 +132,8 @@ void MainScene::Build() {
     ContentTemplates::Register();
     DataAssetLoaders::Register();
     ChocolateShellTemplate::PrepareTiles();
+    StickerPhaseTemplate::PrepareEmblem();
+    PrepareAhead();
     {
         engine::ConstructionScope scope;
         AddServices();

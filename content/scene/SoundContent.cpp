@@ -125,9 +125,12 @@ Group ReadGroup(const Json& groups, const std::string& name, std::shared_ptr<Aud
     return group;
 }
 
-Json LoadGroups() {
-    auto groups = engine::Scene::Current().System<engine::AssetSystem>().LoadAsync<Json>(kGroupsAsset).WaitForCompletion();
-    return groups && groups->is_object() ? *groups : Json::object();
+// The loaded table itself, not a copy: a phase asks for its groups every level.
+std::shared_ptr<const Json> LoadGroups() {
+    static const auto none = std::make_shared<const Json>(Json::object());
+    std::shared_ptr<const Json> groups =
+        engine::Scene::Current().System<engine::AssetSystem>().LoadAsync<Json>(kGroupsAsset).WaitForCompletion();
+    return groups && groups->is_object() ? groups : none;
 }
 
 void AddPool(GameObject& soundObject, const std::shared_ptr<AudioMixerGroup>& game) {
@@ -180,13 +183,13 @@ Sound& SoundContent::BuildSound() {
     Sound& sound = object.AddComponent<Sound>();
     sound.settings = {mix.mixer, kGameSoundParameter, kMusicParameter};
 
-    Json groups = LoadGroups();
-    for (auto& [name, slot] : GroupSlots(sound)) *slot = ReadGroup(groups, name, mix.game);
+    const std::shared_ptr<const Json> groups = LoadGroups();
+    for (auto& [name, slot] : GroupSlots(sound)) *slot = ReadGroup(*groups, name, mix.game);
 
     AddPool(object, mix.game);
     sound.choicePhase = AddSource(object, "ChoicePhaseSource", mix.game);
     sound.playbackSources = AddPlayback(object, mix.game);
-    AddMusic(object, groups, mix.music);
+    AddMusic(object, *groups, mix.music);
     return sound;
 }
 
@@ -194,5 +197,5 @@ std::shared_ptr<SoundData> SoundContent::GameGroup(const std::string& name) {
     Sound* sound = engine::FindObjectOfType<Sound>();
     std::shared_ptr<AudioMixerGroup> game =
         sound && sound->settings.mix ? sound->settings.mix->FindGroup(kGameMixerGroup) : nullptr;
-    return ReadGroup(LoadGroups(), name, std::move(game));
+    return ReadGroup(*LoadGroups(), name, std::move(game));
 }

@@ -75,9 +75,11 @@ GameObject& ChocolateShellTemplate::Build() {
     chocolate->SetFloat("_OutlineWidth", 1.2f);
     auto cream = ToonMaterial::Plastic("Chocolate break", ChocolateShellTemplate::kCream, 0.2f);
     cream->SetFloat("_OutlineWidth", 0);
+    const std::vector<std::shared_ptr<engine::Material>> materials{chocolate, cream};
     const auto& tiles = Tiles();
     std::vector<EggPart*> parts;
-    for (int i = 0; i < static_cast<int>(tiles.size()); ++i) parts.push_back(&AddTile(shell, i, tiles[i], {chocolate, cream}));
+    parts.reserve(tiles.size());
+    for (int i = 0; i < static_cast<int>(tiles.size()); ++i) parts.push_back(&AddTile(shell, i, tiles[i], materials));
     for (size_t i = 0; i < tiles.size(); ++i)
         for (int neighbour : tiles[i].neighbours) parts[i]->connectedEggs.emplace_back(parts[neighbour]);
     auto& egg = shell.AddComponent<ChocolateEgg>();

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "content/look/FoilLook.h"
 #include "content/look/ToonMaterial.h"
 #include "content/meshes/LatheMesh.h"
 #include "content/scene/GameLayers.h"
+#include "content/templates/CollectionArt.h"
 #include "content/templates/Figure.h"
 #include "content/templates/SceneObjects.h"
 #include "content/templates/TitleLetters.h"
@@ -123,17 +125,38 @@ struct SetEggLook {
     std::shared_ptr<engine::Mesh> detailedShell, detailedBand, lightShell;
 };
 
-const SetEggLook& LookOf(const SetArt& set) {
-    static std::map<std::string, SetEggLook> looks;
-    auto found = looks.find(set.setType);
-    if (found != looks.end()) return found->second;
+// Locked, and never destroyed: looks are made ahead on a thread of their own, which may still
+// be at it when the process ends. Map nodes stay put, so a look handed out stays valid.
+struct Looks {
+    std::mutex mutex;
+    std::map<std::string, SetEggLook> bySet;
+};
+
+Looks& TheLooks() {
+    static auto* looks = new Looks;
+    return *looks;
+}
+
+SetEggLook MakeLook(const SetArt& set) {
     SetEggLook look;
     look.print = FoilLook::PatternTexture("Egg print " + set.setType, PatternOf(set.setType), set.shell, Pale(set.shell, 0.55f));
     look.detailedShell = ShellMesh(kDetailed, {kCapFrom});
     look.detailedBand = BandMesh(kDetailed);
     // The light model paints its band on the shell rather than standing it proud.
     look.lightShell = ShellMesh(kLight, {kBandFrom, kBandTo});
-    return looks.emplace(set.setType, std::move(look)).first->second;
+    return look;
+}
+
+const SetEggLook& LookOf(const SetArt& set) {
+    Looks& looks = TheLooks();
+    {
+        std::lock_guard lock(looks.mutex);
+        auto found = looks.bySet.find(set.setType);
+        if (found != looks.bySet.end()) return found->second;
+    }
+    SetEggLook look = MakeLook(set);
+    std::lock_guard lock(looks.mutex);
+    return looks.bySet.try_emplace(set.setType, std::move(look)).first->second;
 }
 
 struct Paints {
@@ -185,6 +208,12 @@ void AddPhysics(GameObject& root) {
 float RadiusAtHeight(float y) { return EggPoint(AngleAtHeight(y / EggTemplate::kHeight)).x; }
 
 } // namespace
+
+void EggTemplate::PrepareLooks() {
+    // A copy of the sets: the process may end, and the table go, before this is done.
+    const std::vector<SetArt> sets = CollectionArt::Sets();
+    for (const SetArt& set : sets) LookOf(set);
+}
 
 GameObject& EggTemplate::Build(const SetArt& set) {
     const SetEggLook& look = LookOf(set);

@@ -33,11 +33,12 @@ constexpr float kExplodeTorque = 0.25f;
 constexpr float kCellForce = 0.7f;
 constexpr float kStampRadius = 0.11f;
 
+// Never destroyed: the thread cutting them ahead may still be at it when the process ends.
 const std::vector<VoronoiShellMesh::Tile>& Fragments() {
-    static const std::vector<VoronoiShellMesh::Tile> tiles = VoronoiShellMesh::Build(
+    static const auto* tiles = new std::vector<VoronoiShellMesh::Tile>(VoronoiShellMesh::Build(
         {.tiles = FragmentCapsuleTemplate::kFragments, .seed = 23, .width = CapsuleArt::kRadius * 2,
-         .height = CapsuleArt::kHeight, .thickness = 0.03f, .subdivisions = 4});
-    return tiles;
+         .height = CapsuleArt::kHeight, .thickness = 0.03f, .subdivisions = 4}));
+    return *tiles;
 }
 
 void AddFragment(GameObject& shell, int index, const VoronoiShellMesh::Tile& tile,
@@ -100,6 +101,8 @@ void AddPress(Figure& figure, GameObject& shell) {
 }
 
 } // namespace
+
+void FragmentCapsuleTemplate::PrepareFragments() { Fragments(); }
 
 GameObject& FragmentCapsuleTemplate::Build() {
     Figure figure("FragmentCapsule");

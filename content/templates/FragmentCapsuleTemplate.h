@@ -14,5 +14,8 @@ public:
     static constexpr float kPressLow = 0.36f;
     static constexpr float kPressHigh = 1.0f;
 
+    // Cuts the fragments now, from any thread: cut ahead, behind the loading bar, they spare the
+    // first capsule of them a frame stalled for several milliseconds.
+    static void PrepareFragments();
     static engine::GameObject& Build();
 };

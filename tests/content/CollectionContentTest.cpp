@@ -206,6 +206,8 @@ TEST_F(CollectionContentTest, EveryRoomIsASetRoomDrawnWhollyInItsOwnClipMaterial
 TEST_F(CollectionContentTest, TheStartUpMakesTheRoomFromItsTemplateWithoutWarnings) {
     // As the app starts the publisher's package; the loader waits for it.
     Moravel::init(MoravelConfig());
+    // Loads finish in step with the frames: the loader thread's pace is not what is checked.
+    world.scene().System<engine::AssetSystem>().SetLockstep(true);
     Build();
     world.StepSeconds(6);
     ASSERT_TRUE(world.HasLog(engine::LogLevel::Info, "[GameInit] Finish"));

@@ -7,9 +7,12 @@
 #include <sstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "content/look/FoilLook.h"
 #include "content/meshes/EggShape.h"
+#include "content/meshes/FoilSheetMesh.h"
 #include "content/phases/FoilPrints.h"
 #include "content/phases/FoilPackTemplate.h"
 #include "content/phases/FoilPeel.h"
@@ -267,6 +270,69 @@ TEST(FoilPrintsTest, EverySetOfTheCollectionNamesARegisteredPrintedFoil) {
     }
     EXPECT_NE(FoilPrints::Default(), nullptr);
     EXPECT_EQ(FoilPrints::ForSet("NoSuchSet"), nullptr);
+}
+
+// Wrappers of equal settings share one cut sheet; a sheet differing in any setting is cut
+// for itself, so no two wrappers of a pack crinkle alike or sit at one lift.
+TEST(FoilSheetSharingTest, EqualSettingsShareTheSheetAndAnyDifferenceCutsItsOwn) {
+    const FoilSheetMesh::Settings base{};
+    const FoilSheetMesh::Sheet sheet = FoilSheetMesh::Build(base);
+    const FoilSheetMesh::Sheet again = FoilSheetMesh::Build(base);
+    EXPECT_EQ(again.outside, sheet.outside);
+    EXPECT_EQ(again.inside, sheet.inside);
+    EXPECT_EQ(again.rows.size(), sheet.rows.size());
+
+    struct Case {
+        const char* change;
+        void (*apply)(FoilSheetMesh::Settings&);
+    };
+    const Case cases[] = {
+        {"seed", [](FoilSheetMesh::Settings& s) { s.seed = 2; }},
+        {"lift", [](FoilSheetMesh::Settings& s) { s.lift = 1.035f; }},
+        {"longitudes", [](FoilSheetMesh::Settings& s) { s.longitudeTo = -10; }},
+        {"crinkle", [](FoilSheetMesh::Settings& s) { s.crinkle = 0.1f; }},
+        {"rows", [](FoilSheetMesh::Settings& s) { s.rows = 12; }},
+    };
+    for (const Case& c : cases) {
+        FoilSheetMesh::Settings settings = base;
+        c.apply(settings);
+        const FoilSheetMesh::Sheet other = FoilSheetMesh::Build(settings);
+        EXPECT_NE(other.outside, sheet.outside) << c.change;
+        const bool sameSurface = other.outside->vertices() == sheet.outside->vertices() &&
+                                 other.outside->normals() == sheet.outside->normals();
+        EXPECT_FALSE(sameSurface) << c.change;
+    }
+}
+
+// Prints are drawn once and shared, from any thread: the same print asked for from several
+// threads at once is one texture, pixel for pixel the one drawn alone; any other input is
+// drawn for itself.
+TEST(FoilPrintSharingTest, APrintAskedFromManyThreadsIsOneTextureAndOtherInputsDrawTheirOwn) {
+    const engine::Color field(0.2f, 0.4f, 0.9f, 1), ink(1, 0.9f, 0.3f, 1);
+    std::vector<std::shared_ptr<engine::Texture2D>> drawn(6);
+    std::vector<std::thread> threads;
+    for (auto& texture : drawn)
+        threads.emplace_back(
+            [&texture, field, ink] { texture = FoilLook::PatternTexture("Shared test print", FoilLook::Pattern::Hearts, field, ink); });
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& texture : drawn) {
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture, drawn.front());
+    }
+    const auto alone = FoilLook::PatternTexture("Shared test print", FoilLook::Pattern::Hearts, field, ink);
+    EXPECT_EQ(alone, drawn.front());
+    EXPECT_EQ(alone->name(), "Shared test print");
+
+    const std::shared_ptr<engine::Texture2D> others[] = {
+        FoilLook::PatternTexture("Shared test print", FoilLook::Pattern::Dots, field, ink),
+        FoilLook::PatternTexture("Shared test print", FoilLook::Pattern::Hearts, ink, field),
+        FoilLook::PatternTexture("Shared test print", FoilLook::Pattern::Hearts, field, ink, 4),
+    };
+    for (const auto& other : others) {
+        EXPECT_NE(other, alone);
+        EXPECT_NE(other->pixels32(), alone->pixels32());
+    }
+    EXPECT_NE(FoilLook::PatternTexture("Another test print", FoilLook::Pattern::Hearts, field, ink), alone);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "content/phases/LinkPhaseTemplate.h"
@@ -20,12 +21,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/DataPaths.h"
 #include "game/phases/assembly/LinkModel.h"
 #include "game/phases/assembly/LinkModelPart.h"
 #include "game/phases/sticker/MeshDecal.h"
 #include "game/phases/sticker/Sticker.h"
 #include "game/phases/sticker/StickerPhase.h"
 #include "tests/content/PhaseTemplateTest.h"
+#include "tests/game/support/TempFolder.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -67,6 +71,34 @@ TEST_F(StickerPhaseTemplateTest, BuildsWithItsViewStickerEffectsAndSettings) {
         EXPECT_FALSE(fx->main().playOnAwake);
         EXPECT_FALSE(fx->isPlaying());
     }
+}
+
+// The emblem's picture is decoded once and shared by every phase built after; a folder without
+// it is told of at each build, and the first build once it is there wears it.
+TEST_F(StickerPhaseTemplateTest, TheEmblemIsDecodedOnceAndAMissingOneIsToldAtEachBuild) {
+    auto emblemTexture = [](StickerPhase& phase) {
+        return std::dynamic_pointer_cast<engine::Texture2D>(
+            phase.GetComponentInChildren<MeshDecal>()->material()->GetTexture(Sticker::kBaseMap));
+    };
+    const auto first = emblemTexture(MakePhase());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(emblemTexture(MakePhase()), first);
+
+    gametest::TempFolder bare;
+    engine::DataPaths::SetReadOnlyDataPath(bare.path());
+    for (int build = 0; build < 2; ++build) {
+        world.ClearLog();
+        EXPECT_FALSE(emblemTexture(MakePhase())) << build;
+        EXPECT_NE(Errors().find("sticker_heroes_star"), std::string::npos) << build << ": " << Errors();
+    }
+    std::filesystem::create_directories(bare.path() / "stickers");
+    std::filesystem::copy_file(std::filesystem::path(TOYEGGS_CONTENT_DATA) / StickerPhaseTemplate::kEmblemImage,
+                               bare.path() / StickerPhaseTemplate::kEmblemImage);
+    world.ClearLog();
+    const auto found = emblemTexture(MakePhase());
+    EXPECT_EQ(Errors(), "");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->pixels32(), first->pixels32());
 }
 
 // The emblem is a real cut of the stand's drum, facing the view, with its sticker picture.

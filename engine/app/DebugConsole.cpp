@@ -89,7 +89,11 @@ void DebugConsole::Capture(LogLevel level, std::string_view message) {
     slot->level = level;
     slot->frame = onMainThread ? Time::frameCount() : -1;
     slot->realtime = onMainThread ? Time::realtimeSinceStartupAsDouble() : -1;
-    // Reusing the slot's buffer: once the ring is full, logging allocates only for longer lines.
+    // Reusing the slot's buffer: once the ring is full, logging allocates only for lines much
+    // longer or shorter than the slot's last. Far too large a buffer is let go, or each slot would
+    // keep the longest line it ever held.
+    const size_t length = cut + (cut < message.size() ? kCutMark.size() : 0);
+    if (slot->text.capacity() > 2 * length + 64) std::string().swap(slot->text);
     slot->text.assign(message.substr(0, cut));
     if (cut < message.size()) slot->text.append(kCutMark);
 }

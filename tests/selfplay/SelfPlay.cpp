@@ -134,7 +134,7 @@ bool SelfPlay::Run() {
         engine::Scene::RegisterScene(kScene, MainScene::Build);
         if (!scene.LoadSceneNow(kScene)) failure_ = "the main scene did not load";
         const double budget = kLevelBudgetSeconds * options_.levels;
-        while (failure_.empty() && static_cast<int>(lines_.size()) < options_.levels) {
+        while (failure_.empty() && levelsPlayed_ < options_.levels) {
             gesture_.Tick(scene.System<engine::InputSystem>());
             RunFrame(loop);
             Observe();
@@ -219,9 +219,10 @@ void SelfPlay::TrackLevel() {
         return;
     }
     current_.seconds = clock_ - levelStart_;
-    lines_.push_back(current_);
+    ++levelsPlayed_;
+    if (options_.keepLines) lines_.push_back(current_);
     engine::Log::Info("[SelfPlay] " + current_.Text());
-    if (lines_.size() == 1) CheckSetRoute();
+    if (levelsPlayed_ == 1) CheckSetRoute();
     if (options_.onLevel) options_.onLevel(current_);
     current_ = LevelLine{};
     current_.level = view_.level();

@@ -30,6 +30,7 @@ public:
     // Once per driver. True when every level was played with no error logged.
     bool Run();
 
+    // Every level's line, unless the options keep none.
     const std::vector<LevelLine>& lines() const { return lines_; }
     // Why the run failed; empty when it did not.
     const std::string& failure() const { return failure_; }
@@ -71,6 +72,7 @@ private:
     std::string dueMoment_;
 
     std::vector<LevelLine> lines_;
+    int levelsPlayed_ = 0;
     LevelLine current_;
     double levelStart_ = 0;
     int levelGlobal_ = 0;

@@ -25,6 +25,9 @@ struct SelfPlayOptions {
     std::string screenshotDir;
     // Told of each level as it is counted, for long runs.
     std::function<void(const LevelLine&)> onLevel;
+    // Whether lines() keeps every level's line: a long run told of each by onLevel keeps none,
+    // so that its memory figures are the game's alone.
+    bool keepLines = true;
     // Told of each frame's wall seconds of logic and physics, less the lockstep's waits for the
     // loader and projection threads, and of the step it ran: for benchmarks. Frames are not drawn
     // but for screenshots.

@@ -1,10 +1,11 @@
 // A long self-played run from a fresh folder, for leaks and growth:
 //   soak_selfplay [--levels N]   (default 1000)
-// Prints a line every 50 levels and, at the end, the resident memory's growth from the end of
-// level 100 to the last, less what the sticker mesh store added (it keeps every mesh by design),
-// as "BENCH selfplay_rss_growth_1000_levels". Exit codes: 0 the run played and grew under 1 MB,
-// 1 it failed or grew more, 2 bad options. Under the sanitizers the growth is theirs, not the
-// game's: it is printed but not judged.
+// Prints a line every 50 levels, with the allocator's figures, and, at the end, the resident
+// memory's growth from the end of level 100 to the last, less what the sticker mesh store added
+// (it keeps every mesh by design), as "BENCH selfplay_rss_growth_1000_levels". Exit codes: 0 the
+// run played and grew under 1 MB, 1 it failed or grew more, 2 bad options. Under the sanitizers
+// the growth is theirs, not the game's: it is printed but not judged.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,6 +43,14 @@ struct Sample {
 
 Sample Measure() { return {ResidentKB(), static_cast<long>(StickersMeshManager::StoredBytes() / 1024)}; }
 
+// Of every arena: growth in use outside the store is live data; growth of the free bytes is
+// fragmentation.
+void PrintHeap() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    std::printf("  heap: in use %zu kB, free %zu kB, mapped %zu kB\n", heap.uordblks / 1024, heap.fordblks / 1024,
+                heap.hblkhd / 1024);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +70,7 @@ int main(int argc, char** argv) {
     options.seed = 7;
     options.dataDir = data.string();
     options.contentDir = TOYEGGS_CONTENT_DATA;
+    options.keepLines = false;
     int played = 0;
     Sample baseline, last;
     options.onLevel = [&](const selfplay::LevelLine& line) {
@@ -71,6 +81,7 @@ int main(int argc, char** argv) {
             const Sample now = Measure();
             std::printf("%d levels: %s; resident %ld kB, sticker store %ld kB\n", played, line.Text().c_str(),
                         now.residentKB, now.stickerKB);
+            PrintHeap();
             std::fflush(stdout);
         }
     };

@@ -1,5 +1,7 @@
 #include "game/phases/sticker/StickersMeshManager.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -25,7 +27,8 @@ static_assert(sizeof(engine::Vector3) == 3 * sizeof(float) && sizeof(engine::Vec
 struct StickersMeshManager::State : engine::EngineSystem {
     bool _initialized = false;
     int _lastIndex = 0;
-    std::map<int, std::shared_ptr<engine::Mesh>> _meshes;
+    // By number, 0 to _lastIndex − 1: one pointer each, for a store that grows every level.
+    std::vector<std::shared_ptr<engine::Mesh>> _meshes;
     std::filesystem::path StickersFolder;
 };
 
@@ -334,7 +337,8 @@ void StickersMeshManager::Initialize() {
     // Made whatever the counter: a counter above 0 with its folder gone must still store.
     engine::Files::EnsureDirectory(state.StickersFolder);
     if (state._lastIndex == 0) return;
-    for (int index = 0; index < state._lastIndex; ++index) state._meshes[index] = ReadSticker(index);
+    state._meshes.reserve(state._lastIndex);
+    for (int index = 0; index < state._lastIndex; ++index) state._meshes.push_back(ReadSticker(index));
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     engine::Log::Info(engine::Format("[StickersMeshManager] Stickers initialization took {0} seconds, count: {1}",
                                      static_cast<long long>(seconds), state._meshes.size()));
@@ -349,7 +353,7 @@ int StickersMeshManager::AddSticker(std::shared_ptr<engine::Mesh> stickerMesh) {
     State& state = Current();
     int index = state._lastIndex;
     WriteSticker(index, *stickerMesh);
-    state._meshes[index] = std::move(stickerMesh);
+    state._meshes.push_back(std::move(stickerMesh));
     // Stored before any saved record can name the number, so a run that stops mid-phase never
     // hands the number out again over a file that a record names.
     state._lastIndex = index + 1;
@@ -360,8 +364,7 @@ int StickersMeshManager::AddSticker(std::shared_ptr<engine::Mesh> stickerMesh) {
 std::shared_ptr<engine::Mesh> StickersMeshManager::GetMesh(int index) {
     Initialize();
     const State& state = Current();
-    auto found = state._meshes.find(index);
-    if (found != state._meshes.end()) return found->second;
+    if (index >= 0 && static_cast<size_t>(index) < state._meshes.size()) return state._meshes[index];
     engine::Log::Error(
         engine::Format("[StickersMeshManager] Sticker - {0} is not in the store of {1}", index, state._lastIndex));
     return nullptr;
@@ -374,8 +377,10 @@ void StickersMeshManager::SaveLastStickers() {
 }
 
 size_t StickersMeshManager::StoredBytes() {
-    size_t bytes = 0;
-    for (const auto& [index, mesh] : Current()._meshes)
+    std::vector<std::shared_ptr<engine::Mesh>>& meshes = Current()._meshes;
+    // The list's own block too, as the allocator counts it.
+    size_t bytes = meshes.capacity() > 0 ? ::malloc_usable_size(meshes.data()) : 0;
+    for (const std::shared_ptr<engine::Mesh>& mesh : meshes)
         if (mesh) bytes += sizeof(engine::Mesh) + mesh->dataBytes();
     return bytes;
 }

@@ -79,6 +79,17 @@ TEST(DebugConsoleCapture, RingDropsTheOldestPastItsCapacity) {
     EXPECT_EQ(Texts(console), (Texts_{"7", "8"}));
 }
 
+// A slot that once held a long line does not keep its buffer for the short lines after it.
+TEST(DebugConsoleCapture, ARingSlotLetsGoOfALongLinesBuffer) {
+    engine::testing::World world;
+    DebugConsole console(2);
+    Log::Info(std::string(4000, 'x'));
+    Log::Info("short");
+    Log::Info("short again");
+    EXPECT_EQ(Texts(console), (Texts_{"short", "short again"}));
+    console.ForEachLine([](const ConsoleLine& line) { EXPECT_LT(line.text.capacity(), 1000u) << line.text; });
+}
+
 TEST(DebugConsoleCapture, CutsHugeLinesAtACharacterBoundary) {
     engine::testing::World world;
     DebugConsole console(4);

@@ -112,11 +112,19 @@ engine::Camera& AddView(Transform& phase) {
 // A static collider on "Ignore Raycast", so it stops eggs and not the drag ray.
 void Invisible(GameObject& object) { object.SetLayer(engine::Layers::IgnoreRaycast); }
 
+// The wall's inside down to the floor, coarser than the drawn tub: every egg in the heap is tried
+// against each triangle it overlaps, every step.
+std::vector<Vector2> WallProfile() {
+    const float r = Self::kFloorRadius, rim = Self::kRimRadius, h = Self::kRimHeight;
+    return LatheMesh::SmoothProfile({{rim, h}, {rim - 0.12f, h * 0.55f}, {r, 0.06f}, {r - 0.3f, 0}}, 2);
+}
+
 void AddBowlColliders(Transform& phase) {
     GameObject& surface = SceneObjects::Child(phase, "BowlSurface", Bowl({}));
-    auto turned = Oval(BowlProfile(), 48, "Bowl collider");
+    auto turned = Oval(WallProfile(), 32, "Bowl collider");
     surface.AddComponent<engine::MeshCollider>().SetMesh(turned->vertices(), turned->triangles(0));
-    // A thick slab under the floor, so nothing fast slips through the thin surface.
+    // A thick slab under the floor, its top the floor itself, so nothing fast slips through the
+    // thin wall.
     auto& slab = SceneObjects::Child(phase, "BowlSlab", Bowl({0, -0.5f, 0})).AddComponent<engine::BoxCollider>();
     slab.SetSize({2 * Self::kRimRadius, 1, 2 * Self::kRimRadius * Self::kStretch});
 

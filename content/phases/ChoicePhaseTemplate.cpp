@@ -209,6 +209,19 @@ engine::ParticleSystem& AddZoneFx(GameObject& zone) {
     return fx;
 }
 
+// Points round the top and bottom rims of a drawn cylinder, for its hull: the bevels' many rings
+// would cost the hull many times over for a difference no egg can feel.
+std::vector<Vector3> RimPoints(const engine::Mesh& cylinder, float radius, int count) {
+    const engine::Bounds& bounds = cylinder.bounds();
+    std::vector<Vector3> points;
+    for (float y : {bounds.min().y, bounds.max().y})
+        for (int i = 0; i < count; ++i) {
+            const float angle = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(count);
+            points.push_back({std::cos(angle) * radius, y, std::sin(angle) * radius});
+        }
+    return points;
+}
+
 // The pedestal the chosen egg stands on; eggs rolling against it stop at its side.
 void AddPedestal(GameObject& zone) {
     Figure stand("Pedestal");
@@ -218,7 +231,7 @@ void AddPedestal(GameObject& zone) {
     GameObject& pedestal = stand.Part("Pedestal", cake, ToonMaterial::Plastic("Pedestal", kPedestal, 0.4f), {0, h / 2, 0});
     auto& solid = pedestal.AddComponent<engine::MeshCollider>();
     solid.SetConvex(true);
-    solid.SetMesh(cake->vertices(), cake->triangles(0));
+    solid.SetMesh(RimPoints(*cake, kPedestalRadius, 24), {});
     stand.Part("Glow ring", PrimitiveMesh::Torus(kPedestalRadius, 0.055f), ToonMaterial::Glow("Zone ring", kGold), {0, h, 0});
     stand.Part("Inner glow", PrimitiveMesh::Cylinder(kPedestalRadius - 0.12f, 0.02f, 0.01f),
                ToonMaterial::Glow("Zone glow", Color(1.0f, 0.80f, 0.90f, 1)), {0, h + 0.005f, 0});

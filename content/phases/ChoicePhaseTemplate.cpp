@@ -92,11 +92,20 @@ Vector3 OnOval(float angle, float radius, float height) {
 }
 Vector3 Zone(Vector3 offset) { return Bowl(Self::kZoneOffset + offset); }
 
-// The inside of the wall down from the rim and the floor, as one turned surface facing up and in.
-std::vector<Vector2> BowlProfile() {
+// The wall's inside from the rim down to the floor's edge, then the floor with `floor`.
+std::vector<Vector2> InsideProfile(bool floor, int smoothing) {
     const float r = Self::kFloorRadius, rim = Self::kRimRadius, h = Self::kRimHeight;
-    return LatheMesh::SmoothProfile({{rim, h}, {rim - 0.12f, h * 0.55f}, {r, 0.06f}, {r - 0.3f, 0}, {0, 0}}, 4);
+    std::vector<Vector2> points{{rim, h}, {rim - 0.12f, h * 0.55f}, {r, 0.06f}, {r - 0.3f, 0}};
+    if (floor) points.push_back({0, 0});
+    return LatheMesh::SmoothProfile(points, smoothing);
 }
+
+// The inside of the wall and the floor, as one turned surface facing up and in.
+std::vector<Vector2> BowlProfile() { return InsideProfile(true, 4); }
+
+// The wall alone for the collider, coarser than the drawn tub: every egg in the heap is tried
+// against each triangle it overlaps, every step.
+std::vector<Vector2> WallProfile() { return InsideProfile(false, 2); }
 
 engine::Camera& AddView(Transform& phase) {
     GameObject& object = SceneObjects::Child(phase, "PhaseView", Bowl(kViewOffset));
@@ -112,12 +121,6 @@ engine::Camera& AddView(Transform& phase) {
 // A static collider on "Ignore Raycast", so it stops eggs and not the drag ray.
 void Invisible(GameObject& object) { object.SetLayer(engine::Layers::IgnoreRaycast); }
 
-// The wall's inside down to the floor, coarser than the drawn tub: every egg in the heap is tried
-// against each triangle it overlaps, every step.
-std::vector<Vector2> WallProfile() {
-    const float r = Self::kFloorRadius, rim = Self::kRimRadius, h = Self::kRimHeight;
-    return LatheMesh::SmoothProfile({{rim, h}, {rim - 0.12f, h * 0.55f}, {r, 0.06f}, {r - 0.3f, 0}}, 2);
-}
 
 void AddBowlColliders(Transform& phase) {
     GameObject& surface = SceneObjects::Child(phase, "BowlSurface", Bowl({}));

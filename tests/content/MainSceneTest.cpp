@@ -40,22 +40,12 @@
 #include "game/phases/crash/StandartCrashPhase.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/support/CrashDrags.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/content/ShippedSceneTest.h"
 
 namespace {
 
-constexpr int kScene = 70;
-
-class MainSceneTest : public gametest::GameTest {
+class MainSceneTest : public ShippedSceneTest {
 protected:
-    MainSceneTest() {
-        // What the app does before its first scene.
-        engine::RegisterEngineAssetLoaders();
-        engine::Scene::RegisterScene(kScene, MainScene::Build);
-    }
-
-    void Build() { ASSERT_TRUE(world.scene().LoadSceneNow(kScene)); }
-
     // The shipped levels cut down to their step of record type `Step`.
     template <typename Step>
     static void KeepOnlyStep() {
@@ -127,7 +117,7 @@ TEST_F(MainSceneTest, TheLoadingBarIsAnEmptyFillFromTheLeftOnTopOfTheCanvas) {
 
 TEST_F(MainSceneTest, AReloadBuildsItAgainWithoutComplaint) {
     Build();
-    engine::LoadScene(kScene);
+    engine::LoadScene(kMainScene);
     world.Step(2);
     EXPECT_FALSE(world.HasLog(engine::LogLevel::Error, ""));
     // The main camera, the interface camera and the shelves view's pose: one each.

@@ -80,6 +80,24 @@ public:
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
+
+    // An inactive root with children a (over a1) and b, each with a recorder.
+    struct Tree {
+        GameObject &root, &a, &a1, &b;
+    };
+    static Tree InactiveTree() {
+        GameObject& root = GameObject::Create("root");
+        root.SetActive(false);
+        GameObject& a = GameObject::Create("a");
+        GameObject& a1 = GameObject::Create("a1");
+        GameObject& b = GameObject::Create("b");
+        a.transform().SetParent(&root.transform());
+        a1.transform().SetParent(&a.transform());
+        b.transform().SetParent(&root.transform());
+        for (GameObject* o : {&root, &a, &a1, &b}) o->AddComponent<Recorder>();
+        return {root, a, a1, b};
+    }
+
     engine::testing::World world;
 };
 
@@ -117,15 +135,7 @@ TEST_F(LifecycleTest, InactiveObjectIsCreatedAtFirstActivationOnly) {
 }
 
 TEST_F(LifecycleTest, SubtreeActivatedAtOnceRunsHooksInPreOrder) {
-    GameObject& root = GameObject::Create("root");
-    root.SetActive(false);
-    GameObject& a = GameObject::Create("a");
-    GameObject& a1 = GameObject::Create("a1");
-    GameObject& b = GameObject::Create("b");
-    a.transform().SetParent(&root.transform());
-    a1.transform().SetParent(&a.transform());
-    b.transform().SetParent(&root.transform());
-    for (GameObject* o : {&root, &a, &a1, &b}) o->AddComponent<Recorder>();
+    auto [root, a, a1, b] = InactiveTree();
     EXPECT_TRUE(journal.empty());
     root.SetActive(true);
     EXPECT_EQ(journal, (std::vector<std::string>{"root.OnCreate", "root.OnEnable", "a.OnCreate", "a.OnEnable",
@@ -412,15 +422,7 @@ TEST_F(LifecycleTest, EnableHookSwitchingOffItsOwnerOrTheRootCutsTheActivationSh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         journal.clear();
-        GameObject& root = GameObject::Create("root");
-        root.SetActive(false);
-        GameObject& a = GameObject::Create("a");
-        GameObject& a1 = GameObject::Create("a1");
-        GameObject& b = GameObject::Create("b");
-        a.transform().SetParent(&root.transform());
-        a1.transform().SetParent(&a.transform());
-        b.transform().SetParent(&root.transform());
-        for (GameObject* o : {&root, &a, &a1, &b}) o->AddComponent<Recorder>();
+        auto [root, a, a1, b] = InactiveTree();
         a.AddComponent<SwitchOff>().target = c.offIsRoot ? &root : &a;
 
         root.SetActive(true);

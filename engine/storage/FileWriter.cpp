@@ -5,7 +5,7 @@
 namespace engine {
 
 void FileWriter::Write(std::filesystem::path path, std::vector<uint8_t> bytes, Done done, Files::Folders folders) {
-    Write(std::move(path), Bytes([bytes = std::move(bytes)]() mutable { return std::move(bytes); }), std::move(done),
+    Write(std::move(path), Bytes([bytes = std::move(bytes)]() mutable { return std::optional(std::move(bytes)); }), std::move(done),
           folders);
 }
 
@@ -34,7 +34,8 @@ void FileWriter::WriteNext() {
         job = std::move(queue_.front());
         queue_.pop_front();
     }
-    const bool written = Files::WriteBinaryAtomic(job.path, job.bytes(), job.folders);
+    const std::optional<std::vector<uint8_t>> bytes = job.bytes();
+    const bool written = bytes && Files::WriteBinaryAtomic(job.path, *bytes, job.folders);
     if (job.done) job.done(written);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/core/TaskThread.h"
@@ -20,8 +21,9 @@ class FileWriter {
 public:
     // Told on the writer's thread whether the file was written.
     using Done = std::function<void(bool written)>;
-    // Makes a file's bytes on the writer's thread, for files whose encoding costs a frame.
-    using Bytes = std::function<std::vector<uint8_t>()>;
+    // Makes a file's bytes on the writer's thread, for files whose encoding costs a frame. None
+    // leaves the file as it is, and the write counts as failed.
+    using Bytes = std::function<std::optional<std::vector<uint8_t>>()>;
 
     FileWriter() = default;
     FileWriter(const FileWriter&) = delete;

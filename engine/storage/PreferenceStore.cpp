@@ -45,6 +45,38 @@ std::optional<fs::path> FreeSetAsideName(const fs::path& file) {
 
 } // namespace
 
+// Made by whichever thread needs it first; the other waits for it.
+class PreferenceStore::LaterText {
+public:
+    explicit LaterText(TextMaker make) : make_(std::move(make)) {}
+
+    const std::string& Text() {
+        std::call_once(made_, [this] {
+            text_ = std::exchange(make_, nullptr)();
+            if (PreferenceFile::CanHold(text_)) return;
+            Log::Error("A preference made later was not UTF-8 text; it is stored empty");
+            text_.clear();
+        });
+        return text_;
+    }
+
+private:
+    std::once_flag made_;
+    TextMaker make_;
+    std::string text_;
+};
+
+// The values as they were when a write was asked for, texts set later still to make.
+struct PreferenceStore::Snapshot {
+    PreferenceValues values;
+    std::vector<std::pair<std::string, std::shared_ptr<LaterText>>> later;
+
+    std::string FileText() {
+        for (auto& [key, text] : later) values.find(key)->second = text->Text();
+        return PreferenceFile::Write(values);
+    }
+};
+
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(fs::path file, size_t maxFileBytes) : path_(std::move(file)), maxFileBytes_(maxFileBytes) {
@@ -67,6 +99,14 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
     return Change(key, PreferenceValue(std::in_place_type<std::string>, value));
 }
 
+bool PreferenceStore::SetStringLater(std::string_view key, TextMaker make) {
+    if (!IsKeyStorable(key)) return false;
+    std::lock_guard lock(mutex_);
+    values_.insert_or_assign(std::string(key), PreferenceValue(std::in_place_type<std::string>));
+    later_.insert_or_assign(std::string(key), std::make_shared<LaterText>(std::move(make)));
+    return path_.empty() || WriteLocked();
+}
+
 bool PreferenceStore::SetInt(std::string_view key, int value) {
     return IsKeyStorable(key) && Change(key, PreferenceValue(value));
 }
@@ -81,6 +121,7 @@ bool PreferenceStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     if (values_.empty()) return SaveLocked();
     values_.clear();
+    later_.clear();
     return path_.empty() || WriteLocked();
 }
 
@@ -117,6 +158,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 
 std::optional<PreferenceValue> PreferenceStore::Value(std::string_view key) const {
     std::lock_guard lock(mutex_);
+    MakeLocked(key);
     auto it = values_.find(key);
     return it == values_.end() ? std::nullopt : std::optional<PreferenceValue>(it->second);
 }
@@ -131,6 +173,7 @@ void PreferenceStore::SetCurrent(PreferenceStore* store) { CurrentSlot().store(s
 template <typename T>
 std::optional<T> PreferenceStore::Find(std::string_view key) const {
     std::lock_guard lock(mutex_);
+    MakeLocked(key);
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     const T* value = std::get_if<T>(&it->second);
@@ -140,9 +183,11 @@ std::optional<T> PreferenceStore::Find(std::string_view key) const {
 // `value` empty deletes the key.
 bool PreferenceStore::Change(std::string_view key, std::optional<PreferenceValue> value) {
     std::lock_guard lock(mutex_);
+    auto laterAt = later_.find(key);
+    auto later = laterAt == later_.end() ? decltype(later_)::node_type() : later_.extract(laterAt);
     auto it = values_.find(key);
     bool present = it != values_.end();
-    if (present ? value && it->second == *value : !value) return SaveLocked();
+    if (!later && (present ? value && it->second == *value : !value)) return SaveLocked();
 
     std::optional<PreferenceValue> previous;
     if (present) previous = std::move(it->second);
@@ -153,6 +198,7 @@ bool PreferenceStore::Change(std::string_view key, std::optional<PreferenceValue
     if (!FitsCapLocked(key)) {
         if (previous) values_.insert_or_assign(std::string(key), std::move(*previous));
         else values_.erase(values_.find(key));
+        if (later) later_.insert(std::move(later));
         return false;
     }
     return WriteLocked();
@@ -161,6 +207,7 @@ bool PreferenceStore::Change(std::string_view key, std::optional<PreferenceValue
 std::optional<std::string> PreferenceStore::KeepAside(std::string_view key) {
     std::lock_guard lock(mutex_);
     if (values_.find(key) == values_.end()) return std::nullopt;
+    MakeLocked(key);
     std::string aside = Format("{0}.unreadable-1", key);
     for (int n = 2; values_.contains(aside); ++n) aside = Format("{0}.unreadable-{1}", key, n);
     RenameLocked(key, aside);
@@ -198,18 +245,37 @@ void PreferenceStore::WriteBehind(FileWriter* writer) {
     if (previous) previous->Flush();
 }
 
+void PreferenceStore::MakeLocked(std::string_view key) const {
+    auto later = later_.find(key);
+    if (later == later_.end()) return;
+    values_.find(key)->second = later->second->Text();
+    later_.erase(later);
+}
+
+void PreferenceStore::MakeAllLocked() const {
+    while (!later_.empty()) MakeLocked(later_.begin()->first);
+}
+
 bool PreferenceStore::SaveLocked() { return path_.empty() || fileCurrent_ || WriteLocked(); }
 
 bool PreferenceStore::WriteLocked() {
     if (!badFileReason_.empty() && !SetAsideBadFile()) return fileCurrent_ = false;
-    if (!writer_) return fileCurrent_ = Files::WriteTextAtomic(path_, PreferenceFile::Write(values_));
+    if (!writer_) {
+        MakeAllLocked();
+        return fileCurrent_ = Files::WriteTextAtomic(path_, PreferenceFile::Write(values_));
+    }
     const uint64_t write = ++writes_;
     fileCurrent_ = true;
     // The text is made on the writer's thread, from the values as they are now: a save with a
     // long value in the store costs the frame no serialising.
-    auto values = std::make_shared<const PreferenceValues>(values_);
-    auto text = [values] {
-        const std::string text = PreferenceFile::Write(*values);
+    auto snapshot = std::make_shared<Snapshot>(Snapshot{values_, {later_.begin(), later_.end()}});
+    auto text = [snapshot, path = path_, cap = maxFileBytes_]() -> std::optional<std::vector<uint8_t>> {
+        const std::string text = snapshot->FileText();
+        if (text.size() > cap) {
+            Log::Error(Format("{0} was not written: it would grow to {1} bytes, over its limit of {2}", path.string(),
+                              text.size(), cap));
+            return std::nullopt;
+        }
         return std::vector<uint8_t>(text.begin(), text.end());
     };
     writer_->Write(path_, FileWriter::Bytes(text), [this, write](bool written) {

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,6 +42,13 @@ public:
     // A key or string that is not UTF-8, or a value that would take the file over its cap, is
     // refused outright: error logged, nothing changed, false.
     bool SetString(std::string_view key, std::string_view value);
+    // Makes a text value; it must be UTF-8.
+    using TextMaker = std::function<std::string()>;
+    // Sets `key` to a text made when it is first needed, once: by a read of the key, or on the
+    // writer's thread as the file is written, so that a long value costs the frame no
+    // serialising. The cap is then checked as the file is made: a file that would be over it is
+    // not written, and that is logged as a failed write.
+    bool SetStringLater(std::string_view key, TextMaker make);
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool DeleteKey(std::string_view key);
@@ -73,11 +83,17 @@ public:
     static void SetCurrent(PreferenceStore* store);
 
 private:
+    class LaterText;
+    struct Snapshot;
+
     bool Change(std::string_view key, std::optional<PreferenceValue> value);
     // Expect mutex_ held. Whether the file of the values stays within the cap; when not, logged
     // as a refused change at `key`.
     bool FitsCapLocked(std::string_view key) const;
     void RenameLocked(std::string_view from, std::string to);
+    // Expect mutex_ held. Moves a text set later into values_, made first when it is not yet.
+    void MakeLocked(std::string_view key) const;
+    void MakeAllLocked() const;
     bool SaveLocked();
     bool WriteLocked();
     void Load();
@@ -88,7 +104,9 @@ private:
     mutable std::mutex mutex_;
     std::filesystem::path path_;
     size_t maxFileBytes_ = kDefaultMaxFileBytes;
-    PreferenceValues values_;
+    // A text set later sits in values_ as an empty one until it is made and moved there.
+    mutable PreferenceValues values_;
+    mutable std::map<std::string, std::shared_ptr<LaterText>, std::less<>> later_;
     bool fileCurrent_ = true;    // the file holds values_ (or will, once the writer is done)
     FileWriter* writer_ = nullptr;
     uint64_t writes_ = 0;        // handed to the writer; only the newest one's outcome counts

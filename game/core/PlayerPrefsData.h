@@ -53,7 +53,10 @@ public:
     void Save() override {
         m_Version = engine::Application::version();
         engine::Log::Info(engine::Format("Save:  v. {0} {1} = {2}", m_Version, m_Key, ValueText()));
-        engine::PreferenceStore::Current().SetString(m_Key, StoredText());
+        // Serialised behind the frame, from a copy of the value as it is now: the saved-sticker
+        // list grows with the collection and is saved at every sticker.
+        engine::PreferenceStore::Current().SetStringLater(
+            m_Key, [version = m_Version, value = m_Value] { return StoredText(version, value); });
         if (OnChange) OnChange(m_Value);
     }
 
@@ -121,11 +124,12 @@ private:
         m_Value = within;
     }
 
-    std::string StoredText() const {
+    // A text that is not UTF-8 in the value comes out replaced rather than thrown on a thread.
+    static std::string StoredText(const std::string& version, const T& value) {
         nlohmann::ordered_json stored;
-        stored["m_Version"] = m_Version;
-        stored["m_Value"] = m_Value;
-        return stored.dump();
+        stored["m_Version"] = version;
+        stored["m_Value"] = value;
+        return stored.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
     // The number for numbers; a record or list shows only its type.

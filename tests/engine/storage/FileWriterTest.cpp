@@ -76,6 +76,15 @@ TEST_F(FileWriterTest, BytesMadeOnTheWriterAreMadeOnlyForTheWriteThatLands) {
     EXPECT_EQ(ReadWholeFile(folder / "prefs"), "new");
 }
 
+TEST_F(FileWriterTest, BytesThatCannotBeMadeLeaveTheFileAsItWasAndTellAFailure) {
+    writer.Write(folder / "prefs", BytesOf("old"), Record("old"));
+    writer.Flush();
+    writer.Write(folder / "prefs", FileWriter::Bytes([] { return std::nullopt; }), Record("none"));
+    writer.Flush();
+    EXPECT_EQ(landed, (std::vector<std::string>{"old", "none failed"}));
+    EXPECT_EQ(ReadWholeFile(folder / "prefs"), "old");
+}
+
 TEST_F(FileWriterTest, AFailedWriteIsLoggedAndToldAndTheOthersStillLand) {
     writer.Write(folder / "missing" / "file", BytesOf("x"), Record("missing"), Files::Folders::MustExist);
     writer.Write(folder / "made" / "file", BytesOf("y"), Record("made"));

@@ -1,5 +1,6 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -169,6 +170,106 @@ TEST_F(PreferenceStoreTest, WritingBehindStillRefusesAValueOverTheCapAtOnce) {
     EXPECT_EQ(store.GetString("note"), "small");
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(PreferenceStore(file(), cap).GetString("note"), "small");
+}
+
+// A text set later, made by whoever needs it first, once, and counted.
+struct CountedText {
+    std::string text;
+    std::atomic<int> made{0};
+
+    PreferenceStore::TextMaker Maker() {
+        return [this] {
+            ++made;
+            return text;
+        };
+    }
+};
+
+TEST_F(PreferenceStoreTest, ATextSetLaterIsMadeOnceForTheFileAndForReads) {
+    for (bool behind : {false, true}) {
+        SCOPED_TRACE(behind ? "written behind" : "written at once");
+        FileWriter writer;
+        PreferenceStore store(file());
+        if (behind) store.WriteBehind(&writer);
+        CountedText list{"[1,2,3]"};
+        ASSERT_TRUE(store.SetStringLater("list", list.Maker()));
+        EXPECT_TRUE(store.HasKey("list"));
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(store.GetString("list"), "[1,2,3]");
+        ASSERT_EQ(store.Value("list"), PreferenceValue(std::string("[1,2,3]")));
+        EXPECT_EQ(list.made, 1);
+        EXPECT_EQ(PreferenceStore(file()).GetString("list"), "[1,2,3]");
+        store.WriteBehind(nullptr);
+    }
+}
+
+TEST_F(PreferenceStoreTest, ATextSetLaterGivesWayToTheNextChangeOfItsKey) {
+    PreferenceStore store;
+    CountedText list{"first"};
+    ASSERT_TRUE(store.SetStringLater("list", list.Maker()));
+    ASSERT_TRUE(store.SetString("list", "second"));
+    EXPECT_EQ(store.GetString("list"), "second");
+    EXPECT_EQ(list.made, 0);
+
+    // Equal to the placeholder it sat as until made, and still a change.
+    ASSERT_TRUE(store.SetStringLater("list", list.Maker()));
+    ASSERT_TRUE(store.SetString("list", ""));
+    EXPECT_EQ(store.GetString("list", "none"), "");
+    ASSERT_TRUE(store.SetStringLater("list", list.Maker()));
+    ASSERT_TRUE(store.DeleteKey("list"));
+    EXPECT_FALSE(store.HasKey("list"));
+    EXPECT_EQ(list.made, 0);
+}
+
+TEST_F(PreferenceStoreTest, AChangeRefusedOverTheCapKeepsTheTextSetLater) {
+    constexpr size_t cap = 1024;
+    PreferenceStore store(file(), cap);
+    CountedText list{"kept"};
+    ASSERT_TRUE(store.SetStringLater("list", list.Maker()));
+    EXPECT_FALSE(store.SetString("list", std::string(2 * cap, 'x')));
+    EXPECT_EQ(store.GetString("list"), "kept");
+    EXPECT_EQ(PreferenceStore(file(), cap).GetString("list"), "kept");
+}
+
+TEST_F(PreferenceStoreTest, ATextSetLaterOverTheCapLeavesTheFileAsItWasAndSaveFails) {
+    constexpr size_t cap = 1024;
+    FileWriter writer;
+    PreferenceStore store(file(), cap);
+    store.WriteBehind(&writer);
+    ASSERT_TRUE(store.SetString("note", "small"));
+    ASSERT_TRUE(store.Save());
+    CountedText huge{std::string(2 * cap, 'x')};
+    EXPECT_TRUE(store.SetStringLater("list", huge.Maker()));
+    EXPECT_FALSE(store.Save());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_NE(log.Texts(LogLevel::Error)[0].find("over its limit"), std::string::npos);
+    PreferenceStore onDisk(file(), cap);
+    EXPECT_EQ(onDisk.GetString("note"), "small");
+    EXPECT_FALSE(onDisk.HasKey("list"));
+
+    // Once the value fits again, the next change writes everything.
+    ASSERT_TRUE(store.SetString("list", "short"));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(file(), cap).GetString("list"), "short");
+    store.WriteBehind(nullptr);
+}
+
+TEST_F(PreferenceStoreTest, KeepAsideMovesATextSetLaterAsMade) {
+    PreferenceStore store(file());
+    CountedText list{"odd"};
+    ASSERT_TRUE(store.SetStringLater("list", list.Maker()));
+    EXPECT_EQ(store.KeepAside("list"), "list.unreadable-1");
+    EXPECT_FALSE(store.HasKey("list"));
+    EXPECT_EQ(PreferenceStore(file()).GetString("list.unreadable-1"), "odd");
+}
+
+TEST_F(PreferenceStoreTest, ATextSetLaterThatIsNotUtf8IsStoredEmpty) {
+    PreferenceStore store(file());
+    CountedText bad{"caf\xE9"};
+    ASSERT_TRUE(store.SetStringLater("name", bad.Maker()));
+    EXPECT_EQ(store.GetString("name", "none"), "");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(PreferenceStore(file()).GetString("name", "none"), "");
 }
 
 // Changes skip the size check by text when the bound allows: it must never fall short of it.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/PlayerData.h"
@@ -142,6 +143,21 @@ TEST_F(PlayerPrefsDataTest, AListChangedInPlaceIsSavedOnlyBySave) {
     EXPECT_EQ(Stored("shelfKeepers"), "{\"m_Version\":\"" + version() + "\",\"m_Value\":[{\"name\":\"Forest\"}]}");
     EXPECT_TRUE(world.HasLog(engine::LogLevel::Info,
                              "Save:  v. " + version() + " shelfKeepers = List<PlayerData.SavedShelfKeeper>"));
+}
+
+// The text is made behind the frame: what lands is the list as it was at the save.
+TEST_F(PlayerPrefsDataTest, AListChangedAfterASaveWrittenBehindLandsAsItWasSaved) {
+    engine::FileWriter writer;
+    store->WriteBehind(&writer);
+    PlayerPrefsData<std::vector<PlayerData::SavedShelfKeeper>> keepers("shelfKeepers", {});
+    keepers.EditValue().emplace_back("Forest");
+    keepers.Save();
+    keepers.EditValue().emplace_back("Beach");
+    ASSERT_TRUE(store->Save());
+    const std::string saved = "{\"m_Version\":\"" + version() + "\",\"m_Value\":[{\"name\":\"Forest\"}]}";
+    EXPECT_EQ(engine::PreferenceStore(prefsFile()).GetString("shelfKeepers"), saved);
+    EXPECT_EQ(Stored("shelfKeepers"), saved);
+    store->WriteBehind(nullptr);
 }
 
 TEST_F(PlayerPrefsDataTest, DisposeEmptiesTheKeySoTheNextReadGivesTheDefault) {

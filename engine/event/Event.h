@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstring>
 #include <functional>
@@ -88,15 +89,20 @@ public:
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    void Clear() { handlers_.reset(); }
+    void Clear() {
+        handlers_.reset();
+        swept_ = 0;
+    }
     size_t count() const { return handlers_ ? handlers_->size() : 0; }
     bool empty() const { return count() == 0; }
 
 private:
+    // A member pointer is at most two words here; compared as bytes, it needs no allocation.
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
     struct Handler {
         const void* object = nullptr;
-        std::vector<unsigned char> method;
+        MethodBytes method{};
         void (*function)(Args...) = nullptr;
         EventToken token;
         // Who the handler runs for, to name in a report: a scene object, else a member
@@ -109,8 +115,9 @@ private:
     using List = std::vector<Handler>;
 
     template <typename M>
-    static std::vector<unsigned char> MethodKey(M method) {
-        std::vector<unsigned char> bytes(sizeof(M));
+    static MethodBytes MethodKey(M method) {
+        static_assert(sizeof(M) <= sizeof(MethodBytes));
+        MethodBytes bytes{};
         std::memcpy(bytes.data(), &method, sizeof(M));
         return bytes;
     }
@@ -140,18 +147,28 @@ private:
         return counter;
     }
 
+    // The list to change: copied only while a raise holds it, so that a screen subscribing
+    // hundreds of handlers does not copy the list at each one.
+    List& Editable() {
+        if (!handlers_) handlers_ = std::make_shared<List>();
+        else if (handlers_.use_count() > 1) handlers_ = std::make_shared<List>(*handlers_);
+        return *handlers_;
+    }
+
     void Push(Handler handler) {
-        auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
-        // Dead handlers are dropped whenever the list is rebuilt.
-        std::erase_if(*next, [](const Handler& h) { return h.lifetime && !h.lifetime->alive; });
-        next->push_back(std::move(handler));
-        handlers_ = std::move(next);
+        List& list = Editable();
+        // Handlers of destroyed objects are dropped each time the list has doubled since.
+        if (list.size() >= 2 * swept_) {
+            std::erase_if(list, [](const Handler& h) { return h.lifetime && !h.lifetime->alive; });
+            swept_ = list.size() + 1;
+        }
+        list.push_back(std::move(handler));
     }
 
     template <typename Match>
     void Erase(Match&& match) {
         if (!handlers_) return;
-        auto next = std::make_shared<List>(*handlers_);
+        List* next = &Editable();
         // Like a delegate, removes the last matching subscription only.
         for (auto it = next->rbegin(); it != next->rend(); ++it) {
             if (match(*it)) {
@@ -159,10 +176,10 @@ private:
                 break;
             }
         }
-        handlers_ = std::move(next);
     }
 
-    std::shared_ptr<const List> handlers_;
+    std::shared_ptr<List> handlers_;
+    size_t swept_ = 0;
 };
 
 } // namespace engine

@@ -107,6 +107,33 @@ TEST_F(EventTest, DestroyedListenersAreSkippedAndStaticEventsWork) {
     Listener::OnValue.Clear();
 }
 
+// A list changed in place must still be the event's own: a copy of the event keeps its handlers.
+TEST_F(EventTest, ACopiedEventKeepsItsOwnHandlers) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    event.Add(&a, &Listener::RecordHandler);
+    Event<int> copy = event;
+    event.Add(&b, &Listener::RecordHandler);
+    copy.Remove(&a, &Listener::RecordHandler);
+    event.Raise(1);
+    copy.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
+}
+
+TEST_F(EventTest, HandlersOfDestroyedObjectsDoNotPileUp) {
+    for (int round = 0; round < 50; ++round) {
+        Listener& l = Make("gone");
+        event.Add(&l, &Listener::RecordHandler);
+        Destroy(l.gameObject());
+        world.Step();
+    }
+    Listener& last = Make("last");
+    event.Add(&last, &Listener::RecordHandler);
+    EXPECT_LE(event.count(), 40u);
+    event.Raise(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"last3"}));
+}
+
 TEST_F(EventTest, LambdaTokensAndFreeFunctions) {
     int total = 0;
     EventToken token = event.Add([&](int v) { total += v; });

@@ -15,15 +15,15 @@ namespace engine {
 
 // Projects its box (-1 to 1 on each axis of its transform) onto target meshes in the background
 // and shows the result, in its own space, through its object's MeshFilter and MeshRenderer. The
-// targets' meshes and poses are copied when a projection starts; the cut runs on a worker; the
-// result becomes a Mesh on the main thread when polled (isAwaiting, resultMesh), which callers do
-// once a frame. Faces looking away from the box's -z side are dropped. Result uv0 maps the box's
+// targets' meshes and poses are copied when a projection starts; the cut and its mesh are made on a
+// worker; a poll (isAwaiting, resultMesh), which callers make once a frame, shows the finished
+// result. Faces looking away from the box's -z side are dropped. Result uv0 maps the box's
 // x and y from -1..1 to 0..1; uv1 carries the targets' own uv0.
 class DecalProjector final : public Component {
 public:
     // Runs one projection's work somewhere off the main thread.
     using Worker = std::function<void(std::function<void()> work)>;
-    // An empty worker restores the default: a thread of its own for each projection.
+    // An empty worker restores the default: one thread of the projector's own, for every projection.
     static void SetWorker(Worker worker);
     // In lockstep a poll in any frame after the start waits for the worker, so a run stepped
     // faster than real time (headless) sees every result exactly one frame after its start.
@@ -41,7 +41,7 @@ public:
     // Starts projecting onto the targets as they stand now; a projection still running is dropped
     // and its result never shown.
     void Project();
-    // True from Project until a poll finds the cut finished (that poll builds the result).
+    // True from Project until a poll finds the cut finished (that poll shows the result).
     bool isAwaiting();
     // The last finished projection's mesh; null before the first.
     const std::shared_ptr<Mesh>& resultMesh();
@@ -54,7 +54,7 @@ public:
 private:
     struct Job;
 
-    // Builds the result once the pending job has finished.
+    // Shows the result once the pending job has finished.
     void Poll();
     std::shared_ptr<Job> CopyInputs() const;
 

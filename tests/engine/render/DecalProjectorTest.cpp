@@ -228,14 +228,23 @@ TEST_F(DecalProjectorTest, InLockstepAThreadsResultArrivesTheFrameAfterTheStartA
     DecalProjector::SetWorker({});
 }
 
-TEST_F(DecalProjectorTest, TheDefaultWorkerIsAThreadOfItsOwn) {
-    PlaceBox(0);
+// The default worker is one thread for every projection, reusing its lists: each result holds
+// its own cut only, whatever the one before it held.
+TEST_F(DecalProjectorTest, TheDefaultWorkerGivesEachProjectionItsOwnCut) {
     projector->SetMaterial(std::make_shared<Material>(Shader::Find("Unlit/Transparent"), "decal"));
-    projector->Project();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (projector->isAwaiting() && std::chrono::steady_clock::now() < deadline) world.Step();
-    ASSERT_FALSE(projector->isAwaiting());
-    EXPECT_NEAR(Area(*projector->resultMesh()), 4, 1e-4f);
+    // The box over the whole toy, half off its edge, over it again, off it.
+    const struct {
+        float x, area;
+    } cases[] = {{0, 4}, {4, 2}, {0, 4}, {8, 0}};
+    for (const auto& c : cases) {
+        PlaceBox(c.x);
+        projector->Project();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (projector->isAwaiting() && std::chrono::steady_clock::now() < deadline) world.Step();
+        ASSERT_FALSE(projector->isAwaiting());
+        EXPECT_NEAR(Area(*projector->resultMesh()), c.area, 1e-4f) << c.x;
+        EXPECT_EQ(projector->resultMesh()->vertexCount(), static_cast<int>(projector->resultMesh()->triangles().size()));
+    }
     EXPECT_EQ(projector->meshRenderer().sharedMaterial()->name(), "decal");
 }
 

@@ -18,21 +18,38 @@ constexpr int kTextureSize = 64;
 
 std::shared_ptr<engine::Material> ParticleLook::Sprite(const char* name, const char* shader,
                                                        const std::function<float(Vector2)>& alpha) {
+    return Wrap(name, shader, Draw(name, alpha));
+}
+
+std::shared_ptr<engine::Material> ParticleLook::Shape(const char* name, const std::function<float(Vector2)>& distance,
+                                                      float soft) {
+    return ShapeSprite(name, ShapeTexture(name, distance, soft));
+}
+
+std::shared_ptr<engine::Texture2D> ParticleLook::ShapeTexture(const char* name, const std::function<float(Vector2)>& distance,
+                                                              float soft) {
+    return Draw(name, [&](Vector2 p) { return 1 - engine::Mathf::SmoothStep(0, 1, (distance(p) + soft) / (2 * soft)); });
+}
+
+std::shared_ptr<engine::Material> ParticleLook::ShapeSprite(const char* name, std::shared_ptr<engine::Texture2D> texture) {
+    return Wrap(name, "Unlit/Transparent", std::move(texture));
+}
+
+std::shared_ptr<engine::Texture2D> ParticleLook::Draw(const char* name, const std::function<float(Vector2)>& alpha) {
     auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize, name);
     for (int y = 0; y < kTextureSize; ++y)
         for (int x = 0; x < kTextureSize; ++x) {
             Vector2 p((x + 0.5f) / kTextureSize * 2 - 1, (y + 0.5f) / kTextureSize * 2 - 1);
             texture->SetPixel(x, y, Color(1, 1, 1, std::clamp(alpha(p), 0.0f, 1.0f)));
         }
-    auto material = std::make_shared<engine::Material>(engine::Shader::Find(shader), name);
-    material->SetTexture("_MainTex", texture);
-    return material;
+    return texture;
 }
 
-std::shared_ptr<engine::Material> ParticleLook::Shape(const char* name, const std::function<float(Vector2)>& distance,
-                                                      float soft) {
-    return Sprite(name, "Unlit/Transparent",
-                  [&](Vector2 p) { return 1 - engine::Mathf::SmoothStep(0, 1, (distance(p) + soft) / (2 * soft)); });
+std::shared_ptr<engine::Material> ParticleLook::Wrap(const char* name, const char* shader,
+                                                     std::shared_ptr<engine::Texture2D> texture) {
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find(shader), name);
+    material->SetTexture("_MainTex", std::move(texture));
+    return material;
 }
 
 engine::ParticleSystem& ParticleLook::AddSystem(engine::GameObject& parent, const char* name, engine::Vector3 position,

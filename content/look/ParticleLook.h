@@ -11,6 +11,7 @@
 namespace engine {
 class GameObject;
 class Material;
+class Texture2D;
 } // namespace engine
 
 // What the game's particle effects are made of: white sprites drawn in code, and systems that
@@ -38,6 +39,10 @@ public:
     // A white sprite of the shape `distance` draws on -1..1, its edge softened over `soft`.
     static std::shared_ptr<engine::Material> Shape(const char* name, const std::function<float(engine::Vector2)>& distance,
                                                    float soft);
+    // Shape in two steps: the texture, which may be drawn beside the frames, then its sprite.
+    static std::shared_ptr<engine::Texture2D> ShapeTexture(const char* name,
+                                                           const std::function<float(engine::Vector2)>& distance, float soft);
+    static std::shared_ptr<engine::Material> ShapeSprite(const char* name, std::shared_ptr<engine::Texture2D> texture);
     // A child of `parent` at `position`, in world space, emitting nothing until set up and played.
     static engine::ParticleSystem& AddSystem(engine::GameObject& parent, const char* name, engine::Vector3 position,
                                              const std::shared_ptr<engine::Material>& material);
@@ -62,5 +67,8 @@ public:
                                                  const ConeLook& look);
 
 private:
+    static std::shared_ptr<engine::Texture2D> Draw(const char* name, const std::function<float(engine::Vector2)>& alpha);
+    static std::shared_ptr<engine::Material> Wrap(const char* name, const char* shader,
+                                                  std::shared_ptr<engine::Texture2D> texture);
     static void SetLook(engine::ParticleSystem& system, const ConeLook& look);
 };

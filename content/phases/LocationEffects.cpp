@@ -5,6 +5,7 @@
 
 #include "content/look/ParticleLook.h"
 #include "content/look/Sdf.h"
+#include "engine/render/Texture2D.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -17,45 +18,49 @@ namespace {
 constexpr Color kGold{1.0f, 0.90f, 0.42f, 1};
 constexpr Color kPink{1.0f, 0.66f, 0.82f, 1};
 
+// The effects' sprite textures, drawn once, ahead when prepared. Never destroyed: the drawing
+// may still be under way beside the frames as the process ends.
+struct Sprites {
+    std::shared_ptr<engine::Texture2D> twinkle, halo, puff, star;
+};
+
+const Sprites& SpriteTextures() {
+    static const auto* sprites = new Sprites{
+        // Four thin points: a star that reads as a glint.
+        ParticleLook::ShapeTexture(
+            "Room twinkle",
+            [](Vector2 p) {
+                return sdf::Union(sdf::Capsule(p, {-0.9f, 0}, {0.9f, 0}, 0.09f), sdf::Capsule(p, {0, -0.9f}, {0, 0.9f}, 0.09f)) -
+                       0.08f * (1 - std::fmin(1.0f, p.magnitude() * 3));
+            },
+            0.08f),
+        ParticleLook::ShapeTexture(
+            "Room halo", [](Vector2 p) { return std::fabs(sdf::Circle(p, {0, 0}, 0.7f)) - 0.12f; }, 0.18f),
+        ParticleLook::ShapeTexture(
+            "Room puff", [](Vector2 p) { return sdf::Circle(p, {0, 0}, 0.8f); }, 0.1f),
+        ParticleLook::ShapeTexture(
+            "Room star", [](Vector2 p) { return sdf::Star(p, {0, -0.05f}, 0.9f, 0.45f); }, 0.06f),
+    };
+    return *sprites;
+}
+
 const std::shared_ptr<engine::Material>& Twinkle() {
-    // Four thin points: a star that reads as a glint.
-    static const auto material = ParticleLook::Shape(
-        "Room twinkle",
-        [](Vector2 p) {
-            return sdf::Union(sdf::Capsule(p, {-0.9f, 0}, {0.9f, 0}, 0.09f), sdf::Capsule(p, {0, -0.9f}, {0, 0.9f}, 0.09f)) -
-                   0.08f * (1 - std::fmin(1.0f, p.magnitude() * 3));
-        },
-        0.08f);
+    static const auto material = ParticleLook::ShapeSprite("Room twinkle", SpriteTextures().twinkle);
     return material;
 }
 
 const std::shared_ptr<engine::Material>& Halo() {
-    static const auto material = ParticleLook::Shape(
-        "Room halo",
-        [](Vector2 p) {
-            return std::fabs(sdf::Circle(p, {0, 0}, 0.7f)) - 0.12f;
-        },
-        0.18f);
+    static const auto material = ParticleLook::ShapeSprite("Room halo", SpriteTextures().halo);
     return material;
 }
 
 const std::shared_ptr<engine::Material>& Puff() {
-    static const auto material = ParticleLook::Shape(
-        "Room puff",
-        [](Vector2 p) {
-            return sdf::Circle(p, {0, 0}, 0.8f);
-        },
-        0.1f);
+    static const auto material = ParticleLook::ShapeSprite("Room puff", SpriteTextures().puff);
     return material;
 }
 
 const std::shared_ptr<engine::Material>& Star() {
-    static const auto material = ParticleLook::Shape(
-        "Room star",
-        [](Vector2 p) {
-            return sdf::Star(p, {0, -0.05f}, 0.9f, 0.45f);
-        },
-        0.06f);
+    static const auto material = ParticleLook::ShapeSprite("Room star", SpriteTextures().star);
     return material;
 }
 
@@ -63,6 +68,8 @@ const std::shared_ptr<engine::Material>& Star() {
 void PointUp(ParticleSystem& system) { system.transform().SetLocalEulerAngles({-90, 0, 0}); }
 
 } // namespace
+
+void LocationEffects::PrepareSprites() { SpriteTextures(); }
 
 ParticleSystem& LocationEffects::SelectZone(GameObject& parent, Vector3 position) {
     ParticleSystem& halo = ParticleLook::AddSystem(parent, "SelectZoneFx", position, Halo());

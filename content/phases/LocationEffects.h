@@ -8,6 +8,8 @@
 // None plays on its own: the phase plays and stops them where they are due.
 class LocationEffects {
 public:
+    // Draws the effects' sprites, for a thread beside the frames.
+    static void PrepareSprites();
     // Over the place the held toy hovers: a soft glowing halo with sparkles rising round it,
     // looping until stopped. Set upright by the phase, so the sparkles ride a child turned up.
     static engine::ParticleSystem& SelectZone(engine::GameObject& parent, engine::Vector3 position);

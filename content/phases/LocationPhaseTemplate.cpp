@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "content/look/ToonMaterial.h"
 #include "content/meshes/PrimitiveMesh.h"
 #include "content/phases/LocationEffects.h"
 #include "content/templates/Figure.h"
 #include "content/templates/SceneObjects.h"
 #include "content/templates/rooms/RoomBuilder.h"
+#include "content/templates/rooms/RoomPlan.h"
 #include "content/templates/rooms/RoomThemes.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
@@ -37,18 +37,27 @@ engine::Camera& AddView(engine::Transform& phase) {
     return camera;
 }
 
-// A round cake of a pedestal, its top at the toy's feet.
+// A round cake of a pedestal, its top at the toy's feet; planned once, ahead when prepared.
+// Never destroyed: the plan may still be under way beside the frames as the process ends.
+const RoomPlan& PedestalPlan() {
+    static const auto* plan = [] {
+        auto* stand = new RoomPlan;
+        const Vector3 top = LocationPhaseTemplate::kModelSpot;
+        stand->Part("Pedestal foot", PrimitiveMesh::Cylinder(0.36f, 0.1f, 0.045f),
+                    stand->Plastic("Pedestal foot", Color(0.80f, 0.74f, 0.98f, 1), 0.3f), {top.x, 0.05f, top.z});
+        stand->Part("Pedestal", PrimitiveMesh::Cylinder(0.28f, top.y - 0.08f, 0.05f),
+                    stand->Plastic("Pedestal", Color(1.0f, 0.86f, 0.90f, 1), 0.35f), {top.x, 0.08f + (top.y - 0.08f) / 2, top.z});
+        stand->Part("Pedestal ring", PrimitiveMesh::Torus(0.28f, 0.03f),
+                    stand->Plastic("Pedestal ring", Color(1.0f, 0.98f, 0.95f, 1), 0.5f), {top.x, top.y - 0.01f, top.z});
+        return stand;
+    }();
+    return *plan;
+}
+
 void AddPedestal(engine::Transform& phase) {
     Figure stand("Pedestal");
     stand.root().transform().SetParent(&phase, false);
-    const Vector3 top = LocationPhaseTemplate::kModelSpot;
-    stand.Part("Pedestal foot", PrimitiveMesh::Cylinder(0.36f, 0.1f, 0.045f),
-               ToonMaterial::Plastic("Pedestal foot", Color(0.80f, 0.74f, 0.98f, 1), 0.3f), {top.x, 0.05f, top.z});
-    stand.Part("Pedestal", PrimitiveMesh::Cylinder(0.28f, top.y - 0.08f, 0.05f),
-               ToonMaterial::Plastic("Pedestal", Color(1.0f, 0.86f, 0.90f, 1), 0.35f),
-               {top.x, 0.08f + (top.y - 0.08f) / 2, top.z});
-    stand.Part("Pedestal ring", PrimitiveMesh::Torus(0.28f, 0.03f),
-               ToonMaterial::Plastic("Pedestal ring", Color(1.0f, 0.98f, 0.95f, 1), 0.5f), {top.x, top.y - 0.01f, top.z});
+    PedestalPlan().Dress(stand);
 }
 
 // A row per room, its template under the name it is catalogued by.
@@ -63,6 +72,12 @@ std::vector<LocationItem> RoomRows() {
 }
 
 } // namespace
+
+void LocationPhaseTemplate::PrepareAhead() {
+    PedestalPlan();
+    LocationEffects::PrepareSprites();
+    RoomBuilder::PrepareShapes();
+}
 
 GameObject& LocationPhaseTemplate::Build() {
     GameObject& root = GameObject::Create("LocationPhase");

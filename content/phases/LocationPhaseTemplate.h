@@ -17,5 +17,8 @@ public:
     static constexpr engine::Vector3 kViewTargetOffset{-0.05f, 0.2f, -0.2f};
     static constexpr float kViewFieldOfView = 48;
 
+    // Makes the step's shapes and sprites and every room's shapes, for a thread beside the frames,
+    // so the frame the step starts makes only objects.
+    static void PrepareAhead();
     static engine::GameObject& Build();
 };

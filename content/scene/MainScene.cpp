@@ -13,6 +13,7 @@
 #include "content/interface/SettingsContent.h"
 #include "content/interface/TutorialContent.h"
 #include "content/phases/FoilPrints.h"
+#include "content/phases/LocationPhaseTemplate.h"
 #include "content/phases/StickerPhaseTemplate.h"
 #include "content/scene/CollectionContent.h"
 #include "content/scene/DatabaseFiles.h"
@@ -121,6 +122,7 @@ void PrepareAhead() {
             EggTemplate::PrepareLooks();
             FoilPrints::PrepareTextures();
             FragmentCapsuleTemplate::PrepareFragments();
+            LocationPhaseTemplate::PrepareAhead();
         }).detach();
     });
 }

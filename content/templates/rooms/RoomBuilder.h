@@ -19,5 +19,9 @@ public:
     static constexpr float kMarkerRadius = 0.27f;
 
     static std::string TemplateName(const std::string& setType) { return "Room_" + setType; }
+    // Plans every theme's shapes, once, for a thread beside the frames: a room built after makes
+    // only its objects. A theme not planned yet is planned by its first Build, to the same result.
+    static void PrepareShapes();
+    // A theme is known by its set type: its shapes are planned once and kept under that name.
     static engine::GameObject& Build(const RoomTheme& theme);
 };

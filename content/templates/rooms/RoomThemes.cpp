@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/look/ToonMaterial.h"
 #include "content/meshes/PrimitiveMesh.h"
 #include "content/templates/rooms/RoomBuilder.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
 using engine::Color;
-using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using Piece = RoomPlan::Piece;
 
 namespace {
 
@@ -26,35 +24,35 @@ constexpr Color kWood{0.90f, 0.70f, 0.55f, 1};
 // magnet spheres.
 const std::vector<Vector3> kFourPlaces{{-0.95f, 0, -0.42f}, {0.2f, 0, 0.3f}, {1.15f, 0, -0.45f}, {-0.8f, 0, 0.82f}};
 
-GameObject& Box(Figure& f, const char* name, Vector3 size, Color color, Vector3 at, Vector3 euler = {},
-                GameObject* parent = nullptr) {
+Piece Box(RoomPlan& f, const char* name, Vector3 size, Color color, Vector3 at, Vector3 euler = {},
+          const Piece* parent = nullptr) {
     const float radius = std::min({size.x, size.y, size.z}) * 0.22f;
-    return f.Part(name, PrimitiveMesh::RoundedBox(size, radius), ToonMaterial::Plastic(name, color, 0.3f), at, euler,
+    return f.Part(name, PrimitiveMesh::RoundedBox(size, radius), f.Plastic(name, color, 0.3f), at, euler,
                   Vector3::one(), parent);
 }
 
-GameObject& Ball(Figure& f, const char* name, float radius, Color color, Vector3 at, Vector3 scale = Vector3::one(),
-                 GameObject* parent = nullptr) {
-    return f.Part(name, PrimitiveMesh::Sphere(radius), ToonMaterial::Plastic(name, color, 0.45f), at, {}, scale, parent);
+Piece Ball(RoomPlan& f, const char* name, float radius, Color color, Vector3 at, Vector3 scale = Vector3::one(),
+           const Piece* parent = nullptr) {
+    return f.Part(name, PrimitiveMesh::Sphere(radius), f.Plastic(name, color, 0.45f), at, {}, scale, parent);
 }
 
-GameObject& Light(Figure& f, const char* name, float radius, Color color, Vector3 at, Vector3 scale = Vector3::one(),
-                  GameObject* parent = nullptr) {
-    return f.Part(name, PrimitiveMesh::Sphere(radius), ToonMaterial::Glow(name, color), at, {}, scale, parent);
+Piece Light(RoomPlan& f, const char* name, float radius, Color color, Vector3 at, Vector3 scale = Vector3::one(),
+            const Piece* parent = nullptr) {
+    return f.Part(name, PrimitiveMesh::Sphere(radius), f.Glow(name, color), at, {}, scale, parent);
 }
 
-GameObject& Post(Figure& f, const char* name, float radius, float height, Color color, Vector3 base,
-                 GameObject* parent = nullptr) {
+Piece Post(RoomPlan& f, const char* name, float radius, float height, Color color, Vector3 base,
+           const Piece* parent = nullptr) {
     return f.Part(name, PrimitiveMesh::Cylinder(radius, height, std::min(radius, height) * 0.3f),
-                  ToonMaterial::Plastic(name, color, 0.3f), base + Vector3(0, height / 2, 0), {}, Vector3::one(), parent);
+                  f.Plastic(name, color, 0.3f), base + Vector3(0, height / 2, 0), {}, Vector3::one(), parent);
 }
 
 // A pane on the back wall with a chunky white frame and a cross bar; what shows through it is
 // the caller's, in the pane's space (its face toward the room at z = -0.02).
-GameObject& BackWindow(Figure& f, Vector3 centre, Vector2 size, Color sky) {
-    GameObject& pane = f.Part("Window", PrimitiveMesh::RoundedBox({size.x, size.y, 0.04f}, 0.02f), ToonMaterial::Glow("Sky", sky),
+Piece BackWindow(RoomPlan& f, Vector3 centre, Vector2 size, Color sky) {
+    const Piece pane = f.Part("Window", PrimitiveMesh::RoundedBox({size.x, size.y, 0.04f}, 0.02f), f.Glow("Sky", sky),
                               {centre.x, centre.y, kBackFace - 0.01f});
-    auto frame = ToonMaterial::Plastic("Window frame", kWhite, 0.4f);
+    auto frame = f.Plastic("Window frame", kWhite, 0.4f);
     for (float y : {-size.y / 2, size.y / 2})
         f.Part("Frame", PrimitiveMesh::RoundedBox({size.x + 0.1f, 0.08f, 0.08f}, 0.035f), frame, {0, y, -0.03f}, {},
                Vector3::one(), &pane);
@@ -67,29 +65,29 @@ GameObject& BackWindow(Figure& f, Vector3 centre, Vector2 size, Color sky) {
 }
 
 // A plank along the back wall at `at`, its top at `at.y`.
-void WallShelf(Figure& f, Vector3 at, float width, Color color) {
+void WallShelf(RoomPlan& f, Vector3 at, float width, Color color) {
     Box(f, "Wall shelf", {width, 0.06f, 0.22f}, color, {at.x, at.y - 0.03f, kBackFace - 0.11f});
 }
 
-GameObject& Rug(Figure& f, Vector3 at, float radius, Color color, Vector3 scale = Vector3::one()) {
-    GameObject& rug = f.Part("Rug", PrimitiveMesh::Cylinder(radius, 0.025f, 0.012f), ToonMaterial::Plastic("Rug", color, 0.05f),
+Piece Rug(RoomPlan& f, Vector3 at, float radius, Color color, Vector3 scale = Vector3::one()) {
+    const Piece rug = f.Part("Rug", PrimitiveMesh::Cylinder(radius, 0.025f, 0.012f), f.Plastic("Rug", color, 0.05f),
                              at + Vector3(0, 0.0125f, 0), {}, scale);
-    f.Part("Rug ring", PrimitiveMesh::Torus(radius * 0.8f, 0.018f), ToonMaterial::Plastic("Rug ring", kWhite, 0.05f),
+    f.Part("Rug ring", PrimitiveMesh::Torus(radius * 0.8f, 0.018f), f.Plastic("Rug ring", kWhite, 0.05f),
            {0, 0.012f, 0}, {}, {1, 0.4f, 1}, &rug);
     return rug;
 }
 
 // Something hung on the left wall, facing into the room: a round plaque of `radius`.
-GameObject& LeftWallDisc(Figure& f, const char* name, float radius, Color color, Vector3 at) {
-    return f.Part(name, PrimitiveMesh::Cylinder(radius, 0.05f, 0.02f), ToonMaterial::Plastic(name, color, 0.35f),
+Piece LeftWallDisc(RoomPlan& f, const char* name, float radius, Color color, Vector3 at) {
+    return f.Part(name, PrimitiveMesh::Cylinder(radius, 0.05f, 0.02f), f.Plastic(name, color, 0.35f),
                   {kLeftFace + 0.03f, at.y, at.z}, {0, 0, 90});
 }
 
-GameObject& Plant(Figure& f, Vector3 at, Color pot, float size) {
-    GameObject& base = f.Part("Pot", PrimitiveMesh::Cylinder(0.16f * size, 0.26f * size, 0.04f),
-                              ToonMaterial::Plastic("Pot", pot, 0.4f), at + Vector3(0, 0.13f * size, 0));
+Piece Plant(RoomPlan& f, Vector3 at, Color pot, float size) {
+    const Piece base = f.Part("Pot", PrimitiveMesh::Cylinder(0.16f * size, 0.26f * size, 0.04f),
+                              f.Plastic("Pot", pot, 0.4f), at + Vector3(0, 0.13f * size, 0));
     auto leaf = PrimitiveMesh::Teardrop(0.09f * size, 0.42f * size, 0.02f);
-    auto green = ToonMaterial::Plastic("Leaf", kLeaf, 0.35f);
+    auto green = f.Plastic("Leaf", kLeaf, 0.35f);
     for (int i = 0; i < 6; ++i) {
         const float turn = 60.0f * static_cast<float>(i);
         f.Part("Leaf", leaf, green, {0, 0.3f * size, 0}, {0, turn, 22.0f + 8.0f * static_cast<float>(i % 2)}, {1, 1, 0.45f},
@@ -99,8 +97,8 @@ GameObject& Plant(Figure& f, Vector3 at, Color pot, float size) {
 }
 
 // ---- Heroes: a sunny den with the city outside, a podium with a trophy and a cape on its stand.
-void FurnishHeroes(Figure& f) {
-    GameObject& window = BackWindow(f, {0.55f, 1.2f, 0}, {1.1f, 0.72f}, Color(0.74f, 0.90f, 1.0f, 1));
+void FurnishHeroes(RoomPlan& f) {
+    const Piece window = BackWindow(f, {0.55f, 1.2f, 0}, {1.1f, 0.72f}, Color(0.74f, 0.90f, 1.0f, 1));
     const Color towers[] = {
         {0.62f, 0.70f, 0.98f, 1}, {0.98f, 0.72f, 0.78f, 1}, {0.70f, 0.88f, 0.84f, 1}, {0.98f, 0.86f, 0.55f, 1}};
     for (int i = 0; i < 4; ++i) {
@@ -110,8 +108,8 @@ void FurnishHeroes(Figure& f) {
     }
     Light(f, "Sun", 0.07f, Color(1.0f, 0.92f, 0.5f, 1), {0.36f, 0.2f, -0.03f}, {1, 1, 0.3f}, &window);
 
-    GameObject& shield = LeftWallDisc(f, "Shield", 0.3f, Color(1.0f, 0.52f, 0.55f, 1), {0, 1.15f, 0.1f});
-    f.Part("Shield ring", PrimitiveMesh::Cylinder(0.22f, 0.06f, 0.02f), ToonMaterial::Plastic("Shield ring", kWhite, 0.4f),
+    const Piece shield = LeftWallDisc(f, "Shield", 0.3f, Color(1.0f, 0.52f, 0.55f, 1), {0, 1.15f, 0.1f});
+    f.Part("Shield ring", PrimitiveMesh::Cylinder(0.22f, 0.06f, 0.02f), f.Plastic("Shield ring", kWhite, 0.4f),
            {0, 0.01f, 0}, {}, Vector3::one(), &shield);
     Light(f, "Shield star", 0.12f, Color(1.0f, 0.88f, 0.4f, 1), {0, 0.04f, 0}, {1, 0.4f, 1}, &shield);
 
@@ -120,39 +118,39 @@ void FurnishHeroes(Figure& f) {
     const float heights[] = {0.36f, 0.24f, 0.16f};
     const float xs[] = {1.2f, 0.88f, 1.5f};
     for (int i = 0; i < 3; ++i) Box(f, "Podium", {0.3f, heights[i], 0.34f}, steps[i], {xs[i], heights[i] / 2, 1.05f});
-    GameObject& cup =
+    const Piece cup =
         f.Part("Trophy",
                PrimitiveMesh::Lathe(
                    {{0, 0}, {0.09f, 0.01f}, {0.03f, 0.06f}, {0.03f, 0.12f}, {0.13f, 0.2f}, {0.14f, 0.32f}, {0, 0.3f}}, "Trophy"),
-               ToonMaterial::Plastic("Gold", Color(1.0f, 0.82f, 0.35f, 1), 0.8f), {1.2f, 0.36f, 1.05f});
+               f.Plastic("Gold", Color(1.0f, 0.82f, 0.35f, 1), 0.8f), {1.2f, 0.36f, 1.05f});
     Light(f, "Trophy star", 0.05f, kWhite, {0, 0.42f, 0}, Vector3::one(), &cup);
 
     // A cape hung on a stand by the window.
-    GameObject& stand = Post(f, "Cape stand", 0.03f, 1.05f, Color(0.55f, 0.62f, 0.95f, 1), {-1.35f, 0, 1.1f});
-    f.Part("Cape", PrimitiveMesh::Teardrop(0.22f, 0.62f, 0.06f), ToonMaterial::Plastic("Cape", Color(1.0f, 0.48f, 0.5f, 1), 0.3f),
+    const Piece stand = Post(f, "Cape stand", 0.03f, 1.05f, Color(0.55f, 0.62f, 0.95f, 1), {-1.35f, 0, 1.1f});
+    f.Part("Cape", PrimitiveMesh::Teardrop(0.22f, 0.62f, 0.06f), f.Plastic("Cape", Color(1.0f, 0.48f, 0.5f, 1), 0.3f),
            {0, 0.12f, -0.05f}, {180, 0, 0}, {1, 1, 0.35f}, &stand);
     Ball(f, "Stand knob", 0.06f, Color(1.0f, 0.86f, 0.4f, 1), {0, 0.55f, 0}, Vector3::one(), &stand);
 
     // A dumbbell left on the floor.
-    GameObject& bar = f.Part("Dumbbell", PrimitiveMesh::Cylinder(0.025f, 0.3f, 0.01f), ToonMaterial::Plastic("Bar", kWhite, 0.5f),
+    const Piece bar = f.Part("Dumbbell", PrimitiveMesh::Cylinder(0.025f, 0.3f, 0.01f), f.Plastic("Bar", kWhite, 0.5f),
                              {-1.45f, 0.07f, -0.92f}, {0, 30, 90});
     for (float y : {-0.15f, 0.15f}) Ball(f, "Weight", 0.07f, Color(0.45f, 0.62f, 1.0f, 1), {0, y, 0}, Vector3::one(), &bar);
     Rug(f, {0.2f, 0, 0.3f}, 0.55f, Color(0.62f, 0.76f, 1.0f, 1), {1.3f, 1, 1});
 }
 
 // ---- Mages: a violet study by night, a round window with the moon, books and a bubbling cauldron.
-void FurnishMages(Figure& f) {
-    GameObject& window =
+void FurnishMages(RoomPlan& f) {
+    const Piece window =
         f.Part("Round window", PrimitiveMesh::Cylinder(0.42f, 0.04f, 0.015f),
-               ToonMaterial::Glow("Night", Color(0.45f, 0.45f, 0.85f, 1)), {0.45f, 1.2f, kBackFace - 0.01f}, {90, 0, 0});
-    f.Part("Window rim", PrimitiveMesh::Torus(0.42f, 0.05f), ToonMaterial::Plastic("Rim", Color(1.0f, 0.86f, 0.5f, 1), 0.5f),
+               f.Glow("Night", Color(0.45f, 0.45f, 0.85f, 1)), {0.45f, 1.2f, kBackFace - 0.01f}, {90, 0, 0});
+    f.Part("Window rim", PrimitiveMesh::Torus(0.42f, 0.05f), f.Plastic("Rim", Color(1.0f, 0.86f, 0.5f, 1), 0.5f),
            {0, 0, 0}, {}, Vector3::one(), &window);
     Light(f, "Moon", 0.12f, Color(1.0f, 0.95f, 0.7f, 1), {0.14f, -0.03f, 0.12f}, {1, 0.3f, 1}, &window);
     for (const Vector3& star : {Vector3(-0.2f, -0.03f, -0.15f), Vector3(-0.08f, -0.03f, 0.22f), Vector3(0.22f, -0.03f, -0.2f)})
         Light(f, "Star", 0.035f, Color(1.0f, 1.0f, 0.85f, 1), star, {1, 0.4f, 1}, &window);
 
     // The bookcase in the back corner.
-    GameObject& shelf = Box(f, "Bookcase", {0.7f, 1.3f, 0.32f}, Color(0.70f, 0.55f, 0.90f, 1), {1.25f, 0.65f, 1.12f});
+    const Piece shelf = Box(f, "Bookcase", {0.7f, 1.3f, 0.32f}, Color(0.70f, 0.55f, 0.90f, 1), {1.25f, 0.65f, 1.12f});
     const Color covers[] = {{1.0f, 0.62f, 0.70f, 1}, {0.55f, 0.85f, 0.95f, 1}, {1.0f, 0.88f, 0.5f, 1}, {0.62f, 0.90f, 0.66f, 1}};
     for (int row = 0; row < 3; ++row) {
         const float y = -0.42f + 0.38f * static_cast<float>(row);
@@ -163,34 +161,34 @@ void FurnishMages(Figure& f) {
     }
 
     // The cauldron with its green glow.
-    GameObject& pot = Ball(f, "Cauldron", 0.24f, Color(0.42f, 0.40f, 0.58f, 1), {-1.3f, 0.2f, 1.0f}, {1, 0.8f, 1});
-    f.Part("Cauldron rim", PrimitiveMesh::Torus(0.19f, 0.04f), ToonMaterial::Plastic("Rim", Color(0.55f, 0.52f, 0.72f, 1), 0.5f),
+    const Piece pot = Ball(f, "Cauldron", 0.24f, Color(0.42f, 0.40f, 0.58f, 1), {-1.3f, 0.2f, 1.0f}, {1, 0.8f, 1});
+    f.Part("Cauldron rim", PrimitiveMesh::Torus(0.19f, 0.04f), f.Plastic("Rim", Color(0.55f, 0.52f, 0.72f, 1), 0.5f),
            {0, 0.19f, 0}, {}, Vector3::one(), &pot);
     Light(f, "Brew", 0.18f, Color(0.6f, 1.0f, 0.6f, 1), {0, 0.17f, 0}, {1, 0.2f, 1}, &pot);
     for (const Vector3& bubble : {Vector3(0.05f, 0.3f, 0), Vector3(-0.08f, 0.38f, 0.04f), Vector3(0.02f, 0.48f, -0.03f)})
         Light(f, "Bubble", 0.035f, Color(0.7f, 1.0f, 0.72f, 1), bubble, Vector3::one(), &pot);
 
     // The crystal ball on its little stand.
-    GameObject& stand = Post(f, "Orb stand", 0.09f, 0.14f, Color(1.0f, 0.82f, 0.45f, 1), {-1.42f, 0, -0.9f});
+    const Piece stand = Post(f, "Orb stand", 0.09f, 0.14f, Color(1.0f, 0.82f, 0.45f, 1), {-1.42f, 0, -0.9f});
     Light(f, "Orb", 0.12f, Color(0.7f, 0.92f, 1.0f, 1), {0, 0.17f, 0}, Vector3::one(), &stand);
     WallShelf(f, {-0.7f, 1.05f, 0}, 0.6f, Color(1.0f, 0.82f, 0.5f, 1));
     for (float x : {-0.88f, -0.7f, -0.52f}) {
-        GameObject& candle = Post(f, "Candle", 0.035f, 0.14f, kWhite, {x, 1.05f, kBackFace - 0.11f});
+        const Piece candle = Post(f, "Candle", 0.035f, 0.14f, kWhite, {x, 1.05f, kBackFace - 0.11f});
         Light(f, "Flame", 0.03f, Color(1.0f, 0.8f, 0.4f, 1), {0, 0.1f, 0}, {1, 1.5f, 1}, &candle);
     }
     Rug(f, {0.2f, 0, 0.3f}, 0.6f, Color(0.62f, 0.55f, 0.92f, 1), {1.3f, 1, 1});
 }
 
 // ---- Christmas: a cosy corner with the tree, its presents, a fireplace and snow outside.
-void FurnishChristmas(Figure& f) {
-    GameObject& window = BackWindow(f, {0.3f, 1.2f, 0}, {0.9f, 0.7f}, Color(0.72f, 0.80f, 1.0f, 1));
+void FurnishChristmas(RoomPlan& f) {
+    const Piece window = BackWindow(f, {0.3f, 1.2f, 0}, {0.9f, 0.7f}, Color(0.72f, 0.80f, 1.0f, 1));
     for (const Vector3& flake : {Vector3(-0.3f, 0.15f, -0.03f), Vector3(0.05f, 0.22f, -0.03f), Vector3(0.28f, 0.05f, -0.03f),
                                  Vector3(-0.12f, -0.12f, -0.03f), Vector3(0.2f, -0.2f, -0.03f)})
         Light(f, "Snowflake", 0.03f, kWhite, flake, {1, 1, 0.4f}, &window);
     Box(f, "Snow", {0.86f, 0.1f, 0.02f}, kWhite, {0, -0.3f, -0.025f}, {}, &window);
 
     // The tree in the back corner, its baubles and star.
-    auto green = ToonMaterial::Plastic("Fir", Color(0.45f, 0.80f, 0.55f, 1), 0.3f);
+    auto green = f.Plastic("Fir", Color(0.45f, 0.80f, 0.55f, 1), 0.3f);
     Post(f, "Tree pot", 0.16f, 0.18f, Color(0.98f, 0.45f, 0.47f, 1), {1.2f, 0, 1.0f});
     for (int i = 0; i < 3; ++i) {
         const float radius = 0.42f - 0.1f * static_cast<float>(i);
@@ -209,19 +207,19 @@ void FurnishChristmas(Figure& f) {
     Box(f, "Present", {0.24f, 0.2f, 0.24f}, Color(0.6f, 0.78f, 1.0f, 1), {0.72f, 0.1f, 0.95f}, {0, 20, 0});
     Box(f, "Present", {0.18f, 0.16f, 0.18f}, Color(1.0f, 0.86f, 0.45f, 1), {1.55f, 0.08f, 0.55f}, {0, -15, 0});
     for (const Vector3& at : {Vector3(0.72f, 0.1f, 0.95f), Vector3(1.55f, 0.08f, 0.55f)}) {
-        f.Part("Ribbon", PrimitiveMesh::Torus(0.05f, 0.015f), ToonMaterial::Plastic("Ribbon", Color(1.0f, 0.5f, 0.55f, 1), 0.5f),
+        f.Part("Ribbon", PrimitiveMesh::Torus(0.05f, 0.015f), f.Plastic("Ribbon", Color(1.0f, 0.5f, 0.55f, 1), 0.5f),
                at + Vector3(0, at.y + 0.03f, 0), {90, 0, 0});
     }
 
     // The fireplace on the left wall.
-    GameObject& hearth =
+    const Piece hearth =
         Box(f, "Fireplace", {0.26f, 0.62f, 0.7f}, Color(0.98f, 0.72f, 0.68f, 1), {kLeftFace + 0.13f, 0.31f, 0.2f});
     Box(f, "Mantel", {0.34f, 0.07f, 0.82f}, kWhite, {0.03f, 0.33f, 0}, {}, &hearth);
     Box(f, "Hearth", {0.06f, 0.34f, 0.42f}, Color(0.45f, 0.35f, 0.45f, 1), {0.11f, -0.1f, 0}, {}, &hearth);
     Light(f, "Fire", 0.1f, Color(1.0f, 0.72f, 0.35f, 1), {0.14f, -0.17f, 0}, {0.6f, 1.2f, 1.4f}, &hearth);
     for (float z : {-0.2f, 0.2f})
         f.Part("Stocking", PrimitiveMesh::Capsule(0.05f, 0.2f),
-               ToonMaterial::Plastic("Stocking", Color(1.0f, 0.5f, 0.52f, 1), 0.3f), {0.16f, 0.2f, z}, {}, Vector3::one(),
+               f.Plastic("Stocking", Color(1.0f, 0.5f, 0.52f, 1), 0.3f), {0.16f, 0.2f, z}, {}, Vector3::one(),
                &hearth);
 
     // A garland along the top of the back wall.
@@ -234,10 +232,10 @@ void FurnishChristmas(Figure& f) {
 }
 
 // ---- Halloween: a twilight attic with a big moon, a pumpkin patch, candles and bats.
-void FurnishHalloween(Figure& f) {
-    GameObject& window = BackWindow(f, {0.45f, 1.2f, 0}, {1.0f, 0.72f}, Color(0.50f, 0.42f, 0.78f, 1));
+void FurnishHalloween(RoomPlan& f) {
+    const Piece window = BackWindow(f, {0.45f, 1.2f, 0}, {1.0f, 0.72f}, Color(0.50f, 0.42f, 0.78f, 1));
     Light(f, "Moon", 0.2f, Color(1.0f, 0.92f, 0.62f, 1), {0.22f, 0.08f, -0.03f}, {1, 1, 0.2f}, &window);
-    auto bat = ToonMaterial::Plastic("Bat", Color(0.35f, 0.28f, 0.48f, 1), 0.3f);
+    auto bat = f.Plastic("Bat", Color(0.35f, 0.28f, 0.48f, 1), 0.3f);
     for (const Vector3& at : {Vector3(-0.26f, 0.18f, -0.035f), Vector3(-0.05f, -0.08f, -0.035f)}) {
         f.Part("Bat wing", PrimitiveMesh::Teardrop(0.03f, 0.12f, 0.01f), bat, at + Vector3(-0.05f, 0, 0), {0, 0, 70},
                {1, 1, 0.3f}, &window);
@@ -246,12 +244,12 @@ void FurnishHalloween(Figure& f) {
     }
 
     // The pumpkins in the back corner, the big one grinning.
-    auto orange = ToonMaterial::Plastic("Pumpkin", Color(1.0f, 0.64f, 0.32f, 1), 0.35f);
-    GameObject& big =
+    auto orange = f.Plastic("Pumpkin", Color(1.0f, 0.64f, 0.32f, 1), 0.35f);
+    const Piece big =
         f.Part("Pumpkin", PrimitiveMesh::RibbedSphere(0.3f, 8, 0.12f), orange, {1.2f, 0.25f, 1.0f}, {0, -20, 0}, {1, 0.82f, 1});
-    f.Part("Stem", PrimitiveMesh::Cylinder(0.04f, 0.14f, 0.015f), ToonMaterial::Plastic("Stem", kLeaf, 0.3f), {0, 0.32f, 0}, {},
+    f.Part("Stem", PrimitiveMesh::Cylinder(0.04f, 0.14f, 0.015f), f.Plastic("Stem", kLeaf, 0.3f), {0, 0.32f, 0}, {},
            Vector3::one(), &big);
-    auto grin = ToonMaterial::Glow("Jack light", Color(1.0f, 0.92f, 0.5f, 1));
+    auto grin = f.Glow("Jack light", Color(1.0f, 0.92f, 0.5f, 1));
     for (float x : {-0.1f, 0.1f})
         f.Part("Jack eye", PrimitiveMesh::Sphere(0.05f), grin, {x, 0.06f, -0.27f}, {}, {1, 1, 0.4f}, &big);
     f.Part("Jack grin", PrimitiveMesh::Torus(0.1f, 0.025f), grin, {0, -0.06f, -0.27f}, {90, 0, 0}, {1, 1, 0.5f}, &big);
@@ -261,18 +259,18 @@ void FurnishHalloween(Figure& f) {
     // Candles in the far corner and a little gravestone up front.
     const float heights[] = {0.3f, 0.22f, 0.16f};
     for (int i = 0; i < 3; ++i) {
-        GameObject& candle = Post(f, "Candle", 0.05f, heights[i], Color(0.98f, 0.95f, 0.86f, 1),
+        const Piece candle = Post(f, "Candle", 0.05f, heights[i], Color(0.98f, 0.95f, 0.86f, 1),
                                   {-1.4f + 0.14f * static_cast<float>(i), 0, 1.1f - 0.1f * static_cast<float>(i % 2)});
         Light(f, "Flame", 0.035f, Color(1.0f, 0.78f, 0.4f, 1), {0, heights[i] / 2 + 0.04f, 0}, {1, 1.6f, 1}, &candle);
     }
-    GameObject& stone = f.Part("Gravestone", PrimitiveMesh::Capsule(0.14f, 0.46f),
-                               ToonMaterial::Plastic("Stone", Color(0.78f, 0.80f, 0.88f, 1), 0.2f), {-1.45f, 0.08f, -0.9f},
+    const Piece stone = f.Part("Gravestone", PrimitiveMesh::Capsule(0.14f, 0.46f),
+                               f.Plastic("Stone", Color(0.78f, 0.80f, 0.88f, 1), 0.2f), {-1.45f, 0.08f, -0.9f},
                                {0, 20, 0}, {1, 1, 0.4f});
     Box(f, "Stone cross", {0.04f, 0.12f, 0.03f}, Color(0.6f, 0.62f, 0.72f, 1), {0, 0.05f, -0.13f}, {}, &stone);
 
     // Bats asleep on the left wall, and a web in its corner.
     for (const Vector3& at : {Vector3(0, 1.4f, 0.3f), Vector3(0, 1.15f, -0.2f)}) {
-        GameObject& body = Ball(f, "Bat", 0.07f, Color(0.42f, 0.34f, 0.55f, 1), {kLeftFace + 0.08f, at.y, at.z});
+        const Piece body = Ball(f, "Bat", 0.07f, Color(0.42f, 0.34f, 0.55f, 1), {kLeftFace + 0.08f, at.y, at.z});
         for (float side : {-1.0f, 1.0f})
             f.Part("Bat wing", PrimitiveMesh::Teardrop(0.05f, 0.18f, 0.01f), bat, {0, 0.02f, side * 0.09f}, {side * 60, 90, 0},
                    {1, 1, 0.3f}, &body);
@@ -282,8 +280,8 @@ void FurnishHalloween(Figure& f) {
 }
 
 // ---- Blocks: a playroom of stacked letter blocks, a ring stacker and a ball.
-void FurnishBlocks(Figure& f) {
-    GameObject& window = BackWindow(f, {0.1f, 1.2f, 0}, {1.0f, 0.7f}, Color(0.72f, 0.90f, 1.0f, 1));
+void FurnishBlocks(RoomPlan& f) {
+    const Piece window = BackWindow(f, {0.1f, 1.2f, 0}, {1.0f, 0.7f}, Color(0.72f, 0.90f, 1.0f, 1));
     for (const Vector3& puff : {Vector3(-0.2f, 0.12f, -0.03f), Vector3(-0.08f, 0.17f, -0.03f), Vector3(0.04f, 0.12f, -0.03f)})
         Light(f, "Cloud", 0.09f, kWhite, puff, {1, 0.8f, 0.3f}, &window);
     const Color blocks[] = {{1.0f, 0.55f, 0.62f, 1},
@@ -295,21 +293,21 @@ void FurnishBlocks(Figure& f) {
     const Vector3 tower[] = {
         {1.05f, 0.14f, 1.0f}, {1.38f, 0.14f, 1.0f}, {1.22f, 0.42f, 1.0f}, {1.5f, 0.14f, 0.66f}, {1.25f, 0.7f, 1.0f}};
     for (int i = 0; i < 5; ++i) {
-        GameObject& block =
+        const Piece block =
             Box(f, "Block", {0.28f, 0.28f, 0.28f}, blocks[i], tower[i], {0, 8.0f * static_cast<float>(i % 3) - 8, 0});
-        f.Part("Letter", PrimitiveMesh::Torus(0.07f, 0.02f), ToonMaterial::Plastic("Letter", kWhite, 0.4f), {0, 0, -0.145f},
+        f.Part("Letter", PrimitiveMesh::Torus(0.07f, 0.02f), f.Plastic("Letter", kWhite, 0.4f), {0, 0, -0.145f},
                {90, 0, 0}, {1, 1, 0.5f}, &block);
     }
     // The ring stacker in the other corner.
-    GameObject& pole = Post(f, "Stacker", 0.035f, 0.5f, kWood, {-1.3f, 0, 1.0f});
+    const Piece pole = Post(f, "Stacker", 0.035f, 0.5f, kWood, {-1.3f, 0, 1.0f});
     for (int i = 0; i < 4; ++i)
         f.Part("Stacker ring", PrimitiveMesh::Torus(0.16f - 0.025f * static_cast<float>(i), 0.055f),
-               ToonMaterial::Plastic("Ring", blocks[i], 0.4f), {0, -0.2f + 0.1f * static_cast<float>(i), 0}, {}, Vector3::one(),
+               f.Plastic("Ring", blocks[i], 0.4f), {0, -0.2f + 0.1f * static_cast<float>(i), 0}, {}, Vector3::one(),
                &pole);
     Ball(f, "Stacker top", 0.07f, blocks[4], {0, 0.27f, 0}, Vector3::one(), &pole);
     // A ball by the wall, and blocks on a wall shelf.
-    GameObject& ball = Ball(f, "Ball", 0.16f, blocks[0], {-1.45f, 0.16f, -0.88f});
-    f.Part("Ball stripe", PrimitiveMesh::Torus(0.16f, 0.025f), ToonMaterial::Plastic("Stripe", kWhite, 0.4f), {}, {20, 0, 0},
+    const Piece ball = Ball(f, "Ball", 0.16f, blocks[0], {-1.45f, 0.16f, -0.88f});
+    f.Part("Ball stripe", PrimitiveMesh::Torus(0.16f, 0.025f), f.Plastic("Stripe", kWhite, 0.4f), {}, {20, 0, 0},
            Vector3::one(), &ball);
     WallShelf(f, {-0.9f, 1.0f, 0}, 0.8f, kWood);
     for (int i = 0; i < 3; ++i)
@@ -319,19 +317,19 @@ void FurnishBlocks(Figure& f) {
 }
 
 // ---- Hipsters: a mint loft with a big leafy plant, a record player, framed prints and bulbs.
-void FurnishHipsters(Figure& f) {
+void FurnishHipsters(RoomPlan& f) {
     Plant(f, {-1.3f, 0, 1.0f}, Color(0.98f, 0.70f, 0.60f, 1), 1.6f);
     // A low cabinet with a record player and a little lamp.
-    GameObject& cabinet = Box(f, "Cabinet", {0.8f, 0.38f, 0.36f}, kWood, {1.2f, 0.19f, 1.08f});
+    const Piece cabinet = Box(f, "Cabinet", {0.8f, 0.38f, 0.36f}, kWood, {1.2f, 0.19f, 1.08f});
     for (float x : {-0.2f, 0.2f})
         Box(f, "Cabinet door", {0.34f, 0.28f, 0.03f}, Color(0.98f, 0.84f, 0.72f, 1), {x, 0, -0.18f}, {}, &cabinet);
-    GameObject& player =
+    const Piece player =
         Box(f, "Record player", {0.34f, 0.06f, 0.28f}, Color(0.55f, 0.80f, 0.72f, 1), {-0.12f, 0.22f, 0}, {}, &cabinet);
     f.Part("Record", PrimitiveMesh::Cylinder(0.11f, 0.015f, 0.005f),
-           ToonMaterial::Plastic("Record", Color(0.36f, 0.30f, 0.42f, 1), 0.7f), {0, 0.04f, 0}, {}, Vector3::one(), &player);
+           f.Plastic("Record", Color(0.36f, 0.30f, 0.42f, 1), 0.7f), {0, 0.04f, 0}, {}, Vector3::one(), &player);
     Light(f, "Label", 0.035f, Color(1.0f, 0.7f, 0.78f, 1), {0, 0.05f, 0}, {1, 0.2f, 1}, &player);
-    GameObject& lamp = Post(f, "Lamp stem", 0.02f, 0.26f, kWhite, {0.22f, 0.19f, 0}, &cabinet);
-    f.Part("Lamp shade", PrimitiveMesh::Dome(0.12f, 0.1f), ToonMaterial::Glow("Shade", Color(1.0f, 0.92f, 0.7f, 1)),
+    const Piece lamp = Post(f, "Lamp stem", 0.02f, 0.26f, kWhite, {0.22f, 0.19f, 0}, &cabinet);
+    f.Part("Lamp shade", PrimitiveMesh::Dome(0.12f, 0.1f), f.Glow("Shade", Color(1.0f, 0.92f, 0.7f, 1)),
            {0, 0.12f, 0}, {}, Vector3::one(), &lamp);
 
     // Framed prints on the back wall.
@@ -339,37 +337,37 @@ void FurnishHipsters(Figure& f) {
     const Vector3 frames[] = {{-0.75f, 1.25f, 0}, {-0.2f, 1.35f, 0}, {0.3f, 1.15f, 0}};
     const Vector2 sizes[] = {{0.42f, 0.52f}, {0.36f, 0.3f}, {0.32f, 0.42f}};
     for (int i = 0; i < 3; ++i) {
-        GameObject& frame =
+        const Piece frame =
             Box(f, "Frame", {sizes[i].x, sizes[i].y, 0.04f}, kWhite, {frames[i].x, frames[i].y, kBackFace - 0.02f});
-        GameObject& print =
+        const Piece print =
             Box(f, "Print", {sizes[i].x - 0.08f, sizes[i].y - 0.08f, 0.02f}, prints[i], {0, 0, -0.02f}, {}, &frame);
         Ball(f, "Print dot", 0.06f, kLeaf, {0.02f, -0.02f, -0.01f}, {1, 1, 0.3f}, &print);
     }
     // Bulbs hung from above on their cords.
     for (int i = 0; i < 3; ++i) {
         const float x = 0.55f + 0.32f * static_cast<float>(i), drop = 0.3f + 0.12f * static_cast<float>(i % 2);
-        GameObject& cord =
+        const Piece cord =
             f.Part("Cord", PrimitiveMesh::Cylinder(0.008f, drop, 0.004f),
-                   ToonMaterial::Detail("Cord", Color(0.4f, 0.36f, 0.45f, 1)), {x, RoomBuilder::kWallHeight - drop / 2, 0.85f});
+                   f.Detail("Cord", Color(0.4f, 0.36f, 0.45f, 1)), {x, RoomBuilder::kWallHeight - drop / 2, 0.85f});
         Light(f, "Bulb", 0.055f, Color(1.0f, 0.88f, 0.6f, 1), {0, -drop / 2 - 0.04f, 0}, {1, 1.2f, 1}, &cord);
     }
     // A cactus in the front corner, a skateboard leant on the left wall.
     Post(f, "Cactus pot", 0.08f, 0.12f, Color(1.0f, 0.78f, 0.55f, 1), {-1.45f, 0, -0.9f});
-    f.Part("Cactus", PrimitiveMesh::Capsule(0.06f, 0.24f), ToonMaterial::Plastic("Cactus", kLeaf, 0.3f), {-1.45f, 0.22f, -0.9f});
-    GameObject& deck = f.Part("Skateboard", PrimitiveMesh::Capsule(0.1f, 0.62f),
-                              ToonMaterial::Plastic("Deck", Color(1.0f, 0.62f, 0.7f, 1), 0.4f), {kLeftFace + 0.06f, 0.33f, 0.2f},
+    f.Part("Cactus", PrimitiveMesh::Capsule(0.06f, 0.24f), f.Plastic("Cactus", kLeaf, 0.3f), {-1.45f, 0.22f, -0.9f});
+    const Piece deck = f.Part("Skateboard", PrimitiveMesh::Capsule(0.1f, 0.62f),
+                              f.Plastic("Deck", Color(1.0f, 0.62f, 0.7f, 1), 0.4f), {kLeftFace + 0.06f, 0.33f, 0.2f},
                               {0, 0, -10}, {0.3f, 1, 1});
     for (float y : {-0.2f, 0.2f}) Ball(f, "Wheel", 0.035f, Color(0.98f, 0.9f, 0.55f, 1), {0.12f, y, 0}, {3, 1, 1}, &deck);
     Rug(f, {0.2f, 0, 0.3f}, 0.6f, Color(0.98f, 0.85f, 0.78f, 1), {1.3f, 1, 1});
 }
 
 // ---- Beach: a sandy hut by the sea, a palm, a parasol, a ball and a bucket.
-void FurnishBeach(Figure& f) {
-    GameObject& window = BackWindow(f, {0.25f, 1.15f, 0}, {1.3f, 0.75f}, Color(0.70f, 0.90f, 1.0f, 1));
+void FurnishBeach(RoomPlan& f) {
+    const Piece window = BackWindow(f, {0.25f, 1.15f, 0}, {1.3f, 0.75f}, Color(0.70f, 0.90f, 1.0f, 1));
     Box(f, "Sea", {1.26f, 0.3f, 0.02f}, Color(0.45f, 0.78f, 0.95f, 1), {0, -0.22f, -0.025f}, {}, &window);
     Light(f, "Sun", 0.12f, Color(1.0f, 0.9f, 0.5f, 1), {0.35f, 0.15f, -0.03f}, {1, 1, 0.3f}, &window);
     // The palm in the back corner, its trunk a stack of rings leaning out.
-    auto bark = ToonMaterial::Plastic("Bark", Color(0.92f, 0.74f, 0.55f, 1), 0.3f);
+    auto bark = f.Plastic("Bark", Color(0.92f, 0.74f, 0.55f, 1), 0.3f);
     Vector3 at{1.25f, 0, 1.0f};
     for (int i = 0; i < 7; ++i) {
         f.Part("Trunk", PrimitiveMesh::Cylinder(0.08f - 0.005f * static_cast<float>(i), 0.18f, 0.03f), bark,
@@ -377,33 +375,33 @@ void FurnishBeach(Figure& f) {
         at += Vector3(-0.025f, 0.17f, 0);
     }
     auto frond = PrimitiveMesh::Teardrop(0.1f, 0.6f, 0.02f);
-    auto green = ToonMaterial::Plastic("Frond", kLeaf, 0.35f);
+    auto green = f.Plastic("Frond", kLeaf, 0.35f);
     for (int i = 0; i < 6; ++i) f.Part("Frond", frond, green, at, {0, 60.0f * static_cast<float>(i), 70}, {1, 1, 0.35f});
     for (float x : {-0.05f, 0.06f}) Ball(f, "Coconut", 0.06f, Color(0.75f, 0.58f, 0.45f, 1), at + Vector3(x, -0.05f, -0.04f));
 
     // The parasol over a towel, and a surfboard on the left wall.
-    GameObject& pole = Post(f, "Parasol pole", 0.025f, 0.95f, kWhite, {-1.3f, 0, 1.0f});
-    f.Part("Parasol", PrimitiveMesh::Dome(0.5f, 0.2f), ToonMaterial::Plastic("Parasol", Color(1.0f, 0.62f, 0.68f, 1), 0.35f),
+    const Piece pole = Post(f, "Parasol pole", 0.025f, 0.95f, kWhite, {-1.3f, 0, 1.0f});
+    f.Part("Parasol", PrimitiveMesh::Dome(0.5f, 0.2f), f.Plastic("Parasol", Color(1.0f, 0.62f, 0.68f, 1), 0.35f),
            {0, 0.45f, 0}, {}, Vector3::one(), &pole);
     Ball(f, "Parasol tip", 0.04f, kWhite, {0, 0.66f, 0}, Vector3::one(), &pole);
     f.Part("Surfboard", PrimitiveMesh::Capsule(0.14f, 1.05f),
-           ToonMaterial::Plastic("Surfboard", Color(0.55f, 0.88f, 0.85f, 1), 0.5f), {kLeftFace + 0.08f, 0.55f, 0.15f}, {0, 0, -8},
+           f.Plastic("Surfboard", Color(0.55f, 0.88f, 0.85f, 1), 0.5f), {kLeftFace + 0.08f, 0.55f, 0.15f}, {0, 0, -8},
            {0.3f, 1, 1});
     // A beach ball and a bucket up front.
-    GameObject& ball = Ball(f, "Beach ball", 0.15f, kWhite, {-1.45f, 0.15f, -0.85f});
+    const Piece ball = Ball(f, "Beach ball", 0.15f, kWhite, {-1.45f, 0.15f, -0.85f});
     for (int i = 0; i < 3; ++i)
         f.Part("Ball band", PrimitiveMesh::Torus(0.148f, 0.035f),
-               ToonMaterial::Plastic("Band",
+               f.Plastic("Band",
                                      i == 0   ? Color(1.0f, 0.55f, 0.6f, 1)
                                      : i == 1 ? Color(0.5f, 0.75f, 1.0f, 1)
                                               : Color(1.0f, 0.86f, 0.4f, 1),
                                      0.45f),
                {}, {90, 60.0f * static_cast<float>(i), 0}, Vector3::one(), &ball);
-    GameObject& bucket =
+    const Piece bucket =
         f.Part("Bucket", PrimitiveMesh::Lathe({{0, 0}, {0.08f, 0}, {0.11f, 0.18f}, {0.095f, 0.18f}, {0, 0.04f}}, "Bucket"),
-               ToonMaterial::Plastic("Bucket", Color(1.0f, 0.86f, 0.4f, 1), 0.4f), {1.55f, 0, -0.95f});
+               f.Plastic("Bucket", Color(1.0f, 0.86f, 0.4f, 1), 0.4f), {1.55f, 0, -0.95f});
     f.Part("Bucket handle", PrimitiveMesh::Torus(0.1f, 0.012f),
-           ToonMaterial::Plastic("Handle", Color(0.5f, 0.75f, 1.0f, 1), 0.4f), {0, 0.18f, 0}, {90, 0, 0}, Vector3::one(),
+           f.Plastic("Handle", Color(0.5f, 0.75f, 1.0f, 1), 0.4f), {0, 0.18f, 0}, {90, 0, 0}, Vector3::one(),
            &bucket);
     Light(f, "Starfish", 0.07f, Color(1.0f, 0.7f, 0.6f, 1), {0.75f, 0.02f, -0.95f}, {1, 0.25f, 1});
 }
@@ -411,7 +409,8 @@ void FurnishBeach(Figure& f) {
 } // namespace
 
 const std::vector<RoomTheme>& RoomThemes::All() {
-    static const std::vector<RoomTheme> themes{
+    // Never destroyed: the rooms' shapes may still be planned beside the frames as the process ends.
+    static const auto* themes = new std::vector<RoomTheme>{
         {"Heroes",
          {0.97f, 0.86f, 0.74f, 1},
          {0.78f, 0.88f, 1.0f, 1},
@@ -469,5 +468,5 @@ const std::vector<RoomTheme>& RoomThemes::All() {
          {{-0.9f, 0, -0.35f}, {0.3f, 0, 0.45f}, {1.1f, 0, -0.5f}},
          FurnishBeach},
     };
-    return themes;
+    return *themes;
 }

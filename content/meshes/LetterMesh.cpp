@@ -1,5 +1,6 @@
 #include "content/meshes/LetterMesh.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
@@ -58,7 +59,7 @@ Stroke Bowl(float top, float bottom, float reach) {
                  Line({straight, bottom}, {0, bottom})});
 }
 
-Glyph GlyphOf(char letter) {
+Glyph DrawGlyph(char letter) {
     const float w = 0.62f;
     const Vector2 oval(w / 2, 0.5f);
     switch (letter) {
@@ -94,6 +95,16 @@ Glyph GlyphOf(char letter) {
     case 'Z': return {0.6f, {Line({0, 1}, {0.6f, 1}), Line({0.6f, 1}, {0, 0}), Line({0, 0}, {0.6f, 0})}};
     default: return {};
     }
+}
+
+// Drawn once for every char: laying out a word asks for each letter's glyph several times.
+const Glyph& GlyphOf(char letter) {
+    static const std::array<Glyph, 256> glyphs = [] {
+        std::array<Glyph, 256> drawn;
+        for (int code = 0; code < 256; ++code) drawn[static_cast<size_t>(code)] = DrawGlyph(static_cast<char>(code));
+        return drawn;
+    }();
+    return glyphs[static_cast<unsigned char>(letter)];
 }
 
 Vector2 Along(const Stroke& stroke, size_t i) {
@@ -188,7 +199,7 @@ bool LetterMesh::HasStrokes(char letter) {
 }
 
 float LetterMesh::Advance(char letter, float height) {
-    const Glyph glyph = GlyphOf(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    const Glyph& glyph = GlyphOf(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
     // A space (or anything without strokes) as wide as a narrow letter.
     float width = glyph.strokes.empty() ? 0.3f : glyph.width + 2 * kStrokeRadius;
     return (width + kLetterGap) * ScaleFor(height);
@@ -196,7 +207,7 @@ float LetterMesh::Advance(char letter, float height) {
 
 std::shared_ptr<engine::Mesh> LetterMesh::Build(char letter, float height, float depth) {
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    const Glyph glyph = GlyphOf(letter);
+    const Glyph& glyph = GlyphOf(letter);
     if (glyph.strokes.empty()) return nullptr;
     TubeBuilder builder(ScaleFor(height), {-glyph.width / 2, -0.5f}, depth);
     for (const Stroke& stroke : glyph.strokes) builder.Add(stroke);

@@ -80,8 +80,10 @@ GameObject& ChocolateShellTemplate::Build() {
     std::vector<EggPart*> parts;
     parts.reserve(tiles.size());
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) parts.push_back(&AddTile(shell, i, tiles[i], materials));
-    for (size_t i = 0; i < tiles.size(); ++i)
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        parts[i]->connectedEggs.reserve(tiles[i].neighbours.size());
         for (int neighbour : tiles[i].neighbours) parts[i]->connectedEggs.emplace_back(parts[neighbour]);
+    }
     auto& egg = shell.AddComponent<ChocolateEgg>();
     egg.hitSoundType = EggPartSound::Chocolate;
     // Tiles hanging on by two neighbours fall too: strips and rims left by the blows crumble

@@ -207,12 +207,17 @@ void AddPhysics(GameObject& root) {
 
 float RadiusAtHeight(float y) { return EggPoint(AngleAtHeight(y / EggTemplate::kHeight)).x; }
 
+float TitleRadius() { return RadiusAtHeight(EggTemplate::kTitleHeight) + kTitleLift; }
+
 } // namespace
 
 void EggTemplate::PrepareLooks() {
     // A copy of the sets: the process may end, and the table go, before this is done.
     const std::vector<SetArt> sets = CollectionArt::Sets();
-    for (const SetArt& set : sets) LookOf(set);
+    for (const SetArt& set : sets) {
+        LookOf(set);
+        TitleLetters::Prepare(set.setType, TitleRadius(), kTitleMaxHeight, kTitleDegrees);
+    }
 }
 
 GameObject& EggTemplate::Build(const SetArt& set) {
@@ -227,8 +232,7 @@ GameObject& EggTemplate::Build(const SetArt& set) {
     // The heap shows the light model; the chosen egg switches to the detailed one.
     detailed.SetActive(false);
     GameObject& title = SceneObjects::Child(body.transform(), "TitleSpot", {0, kTitleHeight, 0});
-    TitleLetters::Build(title.transform(), set.setType, RadiusAtHeight(kTitleHeight) + kTitleLift, kTitleMaxHeight, kTitleDegrees,
-                        paints.letters);
+    TitleLetters::Build(title.transform(), set.setType, TitleRadius(), kTitleMaxHeight, kTitleDegrees, paints.letters);
     AddPhysics(root);
 
     auto& egg = root.AddComponent<Egg>();

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
 #include "game/core/DataAssetLoaders.h"
 #include "game/phases/assembly/LinkModel.h"
@@ -127,6 +128,23 @@ TEST_F(ToyBuilderTest, AToyOfAThemeWithoutAStickerSetIsReportedAndOffersNone) {
     ToyBuilder::WithStickerSet(built.toy->gameObject(), "Nowhere");
     EXPECT_EQ(built.toy->GetComponent<StickerModel>()->StickerSetData(), nullptr);
     EXPECT_TRUE(world.HasLog(LogLevel::Error, "StickerSet_Nowhere"));
+}
+
+// Every toy's body plays from one controller; what one toy's animator is doing stays its own.
+TEST_F(ToyBuilderTest, ToysShareTheirControllerAndEachAnimatesOnItsOwn) {
+    Built first = Build({{"Ear"}, {"Ear", 1}, {"Hat"}});
+    Built second = Build({{"Ear"}, {"Ear", 1}, {"Hat"}});
+    ASSERT_TRUE(first.toy && second.toy);
+    auto* shaken = first.toy->gameObject().GetComponentInChildren<engine::Animator>();
+    auto* still = second.toy->gameObject().GetComponentInChildren<engine::Animator>();
+    ASSERT_TRUE(shaken && still);
+    EXPECT_EQ(shaken->runtimeAnimatorController(), still->runtimeAnimatorController());
+    shaken->SetTrigger("shake");
+    world.StepSeconds(0.1);
+    EXPECT_TRUE(shaken->GetCurrentAnimatorStateInfo(0).IsName("shake"));
+    EXPECT_TRUE(still->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    world.StepSeconds(0.6);
+    EXPECT_TRUE(shaken->GetCurrentAnimatorStateInfo(0).IsName("idle"));
 }
 
 } // namespace

@@ -66,22 +66,26 @@ Pose Squash(float t) { return {0, 0, 1 - 0.28f * std::sin(Mathf::PI * t) * (1 - 
 
 } // namespace
 
+// One for every toy: a controller is read-only once made, and the toys' animators keep their own state.
 std::shared_ptr<const engine::AnimatorController> ToyAnimations::Controller() {
-    auto controller = std::make_shared<engine::AnimatorController>("ToyBody");
-    controller->AddState("idle", Clip("idle", 2.0f, true, Idle));
-    struct Reaction {
-        const char* trigger;
-        float length;
-        Pose (*pose)(float);
-    };
-    for (const Reaction& reaction : {Reaction{"shake", 0.5f, Shake}, Reaction{"complete", 0.7f, Hop},
-                                     Reaction{"jumpDown", 0.45f, Squash}}) {
-        controller->AddTrigger(reaction.trigger);
-        controller->AddState(reaction.trigger, Clip(reaction.trigger, reaction.length, false, reaction.pose));
-        controller->AddAnyStateTransition(reaction.trigger)
-            .When(reaction.trigger, engine::AnimatorConditionMode::If)
-            .canTransitionToSelf = true;
-        controller->AddTransition(reaction.trigger, "idle").AtExitTime(1);
-    }
-    return controller;
+    static const std::shared_ptr<const engine::AnimatorController> shared = [] {
+        auto controller = std::make_shared<engine::AnimatorController>("ToyBody");
+        controller->AddState("idle", Clip("idle", 2.0f, true, Idle));
+        struct Reaction {
+            const char* trigger;
+            float length;
+            Pose (*pose)(float);
+        };
+        for (const Reaction& reaction : {Reaction{"shake", 0.5f, Shake}, Reaction{"complete", 0.7f, Hop},
+                                         Reaction{"jumpDown", 0.45f, Squash}}) {
+            controller->AddTrigger(reaction.trigger);
+            controller->AddState(reaction.trigger, Clip(reaction.trigger, reaction.length, false, reaction.pose));
+            controller->AddAnyStateTransition(reaction.trigger)
+                .When(reaction.trigger, engine::AnimatorConditionMode::If)
+                .canTransitionToSelf = true;
+            controller->AddTransition(reaction.trigger, "idle").AtExitTime(1);
+        }
+        return controller;
+    }();
+    return shared;
 }

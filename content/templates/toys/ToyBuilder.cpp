@@ -84,10 +84,17 @@ LinkModelPartProjection& MakeSlot(GameObject& part, Transform& parent) {
     return slot.AddComponent<LinkModelPartProjection>();
 }
 
+// A collider takes every sub-mesh's triangles; a piece of one sub-mesh needs no joined copy.
+engine::MeshCollider& AddMeshCollider(GameObject& piece, const engine::Mesh& mesh) {
+    auto& collider = piece.AddComponent<engine::MeshCollider>();
+    if (mesh.subMeshCount() == 1) collider.SetMesh(mesh.vertices(), mesh.triangles(0));
+    else collider.SetMesh(mesh.vertices(), mesh.triangles());
+    return collider;
+}
+
 LinkModelPart& MakeLoose(GameObject& part, Transform& holder) {
     part.transform().SetParent(&holder, true);
-    const engine::Mesh& mesh = *part.GetComponent<engine::MeshFilter>()->sharedMesh();
-    part.AddComponent<engine::MeshCollider>().SetMesh(mesh.vertices(), mesh.triangles());
+    AddMeshCollider(part, *part.GetComponent<engine::MeshFilter>()->sharedMesh());
     auto& loose = part.AddComponent<LinkModelPart>();
     loose.connectFx = ToySparkle::Template();
     return loose;
@@ -101,9 +108,7 @@ void AddStickerSurfaces(Transform& body, const Transform& looseHolder) {
         if (piece.transform().IsChildOf(looseHolder) || piece.GetComponent<LinkModelPartProjection>()) continue;
         const auto* filter = piece.GetComponent<engine::MeshFilter>();
         if (!filter || !filter->sharedMesh()) continue;
-        auto& surface = piece.AddComponent<engine::MeshCollider>();
-        surface.SetMesh(filter->sharedMesh()->vertices(), filter->sharedMesh()->triangles());
-        surface.SetEnabled(false);
+        AddMeshCollider(piece, *filter->sharedMesh()).SetEnabled(false);
         piece.SetLayer(GameLayers::kChoose);
     }
 }

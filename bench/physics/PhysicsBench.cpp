@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
@@ -55,8 +56,9 @@ Vector3 EggPoint(float latitude, float longitude, float radius) {
 
 // 10 bands of 20 tiles, each tile the hull of a 3 x 3 patch of the surface and of the same
 // patch 0.05 further in, held by a kinematic body as the game's shell parts are.
-void BuildShell() {
+GameObject& BuildShell() {
     constexpr int kBands = 10, kSlices = 20, kGrid = 3;
+    GameObject& shell = GameObject::Create("shell");
     for (int band = 0; band < kBands; ++band)
         for (int slice = 0; slice < kSlices; ++slice) {
             std::vector<Vector3> points;
@@ -71,12 +73,14 @@ void BuildShell() {
             for (Vector3 p : points) centre += p / float(points.size());
             for (Vector3& p : points) p -= centre;
             GameObject& piece = GameObject::Create("piece");
-            piece.transform().SetPosition(centre);
+            piece.transform().SetParent(&shell.transform(), false);
+            piece.transform().SetLocalPosition(centre);
             auto& mesh = piece.AddComponent<MeshCollider>();
             mesh.SetConvex(true);
             mesh.SetMesh(points, {});
             piece.AddComponent<Rigidbody>().SetIsKinematic(true);
         }
+    return shell;
 }
 
 // Rays from a sphere of radius 5 around the egg towards its centre, spread by the golden angle.
@@ -115,6 +119,57 @@ std::vector<Vector3> BuildBoxGrid() {
     }
     return tops;
 }
+
+// The shell instantiated whole beside 200 static boxes, after a step, and the first query made
+// then: it brings every new body into the world. Each iteration a fresh world.
+void shell_arrival_first_query(benchmark::State& state) {
+    const ObjectTemplate shell{"shell", []() -> GameObject& { return BuildShell(); }};
+    {
+        // The hulls are computed ahead in the game.
+        engine::testing::World warm;
+        BuildShell();
+        warm.scene().System<PhysicsWorld>().SyncTransforms();
+    }
+    for (auto _ : state) {
+        engine::testing::World world;
+        BuildBoxGrid();
+        world.Step(3);
+        Instantiate(shell, {30, 0, 0}, Quaternion::identity());
+        RaycastHit hit;
+        auto start = std::chrono::steady_clock::now();
+        bool hitShell = Physics::Raycast({30, 5, 0}, Vector3::down(), hit);
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (!hitShell) state.SkipWithError("the ray misses the shell");
+        state.SetIterationTime(took.count());
+    }
+}
+BENCHMARK(shell_arrival_first_query)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(40);
+
+// A 200 x 200 quad grid, 40 401 vertices and 80 000 triangles: a toy part's size and more.
+void GridMesh(std::vector<Vector3>& vertices, std::vector<int>& triangles) {
+    constexpr int kQuads = 200;
+    for (int z = 0; z <= kQuads; ++z)
+        for (int x = 0; x <= kQuads; ++x) vertices.push_back({x * 0.01f, std::sin(x * 0.1f) * 0.05f, z * 0.01f});
+    for (int z = 0; z < kQuads; ++z)
+        for (int x = 0; x < kQuads; ++x) {
+            int corner = z * (kQuads + 1) + x;
+            triangles.insert(triangles.end(), {corner, corner + kQuads + 1, corner + 1, corner + 1,
+                                               corner + kQuads + 1, corner + kQuads + 2});
+        }
+}
+
+// A concave mesh given again, as templates give each instance the mesh the last one had: the
+// checks, the copy and the lookup of the tree built before.
+void mesh_collider_set_mesh_seen_before(benchmark::State& state) {
+    engine::testing::World world;
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    GridMesh(vertices, triangles);
+    auto& collider = GameObject::Create("surface").AddComponent<MeshCollider>();
+    collider.SetMesh(vertices, triangles);
+    for (auto _ : state) benchmark::DoNotOptimize(collider.SetMesh(vertices, triangles));
+}
+BENCHMARK(mesh_collider_set_mesh_seen_before)->Unit(benchmark::kMicrosecond);
 
 void RayDownOntoEach(benchmark::State& state, bool moveABystander) {
     engine::testing::World world;

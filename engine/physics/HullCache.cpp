@@ -3,10 +3,11 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include <cstring>
-#include <functional>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+
+#include "engine/physics/BytesHash.h"
 
 namespace engine {
 
@@ -33,9 +34,8 @@ Table& TheTable() {
 }
 
 size_t KeyOf(const std::vector<Vector3>& points, Vector3 scale) {
-    const std::hash<std::string_view> hash;
-    const size_t ofPoints = hash({reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vector3)});
-    const size_t ofScale = hash({reinterpret_cast<const char*>(&scale), sizeof scale});
+    const size_t ofPoints = HashBytes({reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vector3)});
+    const size_t ofScale = HashBytes({reinterpret_cast<const char*>(&scale), sizeof scale});
     return ofPoints ^ (ofScale + 0x9e3779b97f4a7c15ull + (ofPoints << 6) + (ofPoints >> 2));
 }
 
@@ -96,8 +96,10 @@ std::shared_ptr<const HullCache::Hull> HullCache::Get(const std::vector<Vector3>
     return hull;
 }
 
-std::unique_ptr<HullShape> HullCache::MakeShape(const Hull& hull) {
-    return std::make_unique<HullShape>(hull.corners, hull.margin, hull.low, hull.high, hull.planes);
+std::unique_ptr<HullShape> HullCache::MakeShape(std::shared_ptr<const Hull> hull) {
+    const Hull& made = *hull;
+    std::shared_ptr<const std::vector<btVector3>> corners(std::move(hull), &made.corners);
+    return std::make_unique<HullShape>(std::move(corners), made.margin, made.low, made.high, made.planes);
 }
 
 std::shared_ptr<const HullCache::Hull> HullCache::Compute(const std::vector<Vector3>& points, Vector3 scale) {

@@ -25,8 +25,8 @@ public:
 
     // The hull of `points` scaled by `scale`; none when they span no hull.
     static std::shared_ptr<const Hull> Get(const std::vector<Vector3>& points, Vector3 scale);
-    // A new shape of that hull.
-    static std::unique_ptr<HullShape> MakeShape(const Hull& hull);
+    // A new shape of that hull, sharing its corners.
+    static std::unique_ptr<HullShape> MakeShape(std::shared_ptr<const Hull> hull);
 
     static constexpr size_t kMaxEntries = 4096;
 

@@ -2,11 +2,12 @@
 
 namespace engine {
 
-HullShape::HullShape(const std::vector<btVector3>& corners, btScalar margin, const btVector3& low,
+HullShape::HullShape(std::shared_ptr<const std::vector<btVector3>> corners, btScalar margin, const btVector3& low,
                      const btVector3& high, std::shared_ptr<const Planes> planes)
-    : planes_(std::move(planes)) {
-    m_unscaledPoints.resize(static_cast<int>(corners.size()));
-    for (int i = 0; i < m_unscaledPoints.size(); ++i) m_unscaledPoints[i] = corners[i];
+    : corners_(std::move(corners)), planes_(std::move(planes)) {
+    // Bullet only reads a hull's points; were one ever added, the array would copy them first.
+    const int count = static_cast<int>(corners_->size());
+    m_unscaledPoints.initializeFromBuffer(const_cast<btVector3*>(corners_->data()), count, count);
     setCachedLocalAabb(low, high);
     setMargin(margin);
 }

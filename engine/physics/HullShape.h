@@ -20,10 +20,10 @@ public:
 
     // Its corners one by one, its bounds found from them.
     HullShape() = default;
-    // A copy of a hull made before, given the corners, margin and bounds that one came to: for a
-    // hull made many times over.
-    HullShape(const std::vector<btVector3>& corners, btScalar margin, const btVector3& low, const btVector3& high,
-              std::shared_ptr<const Planes> planes);
+    // Another shape of a hull made before, given the corners, margin and bounds that one came to:
+    // for a hull made many times over. It reads the corners where they are, and keeps them.
+    HullShape(std::shared_ptr<const std::vector<btVector3>> corners, btScalar margin, const btVector3& low,
+              const btVector3& high, std::shared_ptr<const Planes> planes);
 
     // The bounds around the corners, as Bullet keeps them.
     void GetCornerBounds(btVector3& low, btVector3& high) const { getCachedLocalAabb(low, high); }
@@ -31,6 +31,7 @@ public:
     void SetPlanes(std::shared_ptr<const Planes> planes) { planes_ = std::move(planes); }
 
 private:
+    std::shared_ptr<const std::vector<btVector3>> corners_;
     std::shared_ptr<const Planes> planes_;
 };
 

@@ -2,7 +2,10 @@
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
-#include <cmath>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
 
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -24,6 +27,29 @@ public:
 private:
     std::shared_ptr<TriangleTreeCache::Tree> owner_;
 };
+
+// The checks of a mesh read every value with no branch on each, so that they vectorise: a large
+// mesh is looked over in less time than it takes to copy.
+bool AllFinite(const std::vector<Vector3>& vertices) {
+    static_assert(sizeof(Vector3) == 3 * sizeof(float), "the coordinates are read as one run of floats");
+    // Infinities and NaNs are the floats whose exponent bits are all set.
+    constexpr uint32_t kExponent = 0x7f800000u;
+    const float* coordinates = vertices.empty() ? nullptr : &vertices.front().x;
+    uint32_t nonFinite = 0;
+    for (size_t i = 0; i < 3 * vertices.size(); ++i)
+        nonFinite |= (std::bit_cast<uint32_t>(coordinates[i]) & kExponent) == kExponent;
+    return nonFinite == 0;
+}
+
+std::optional<int> FirstIndexOutside(const std::vector<int>& indices, size_t vertexCount) {
+    // A negative index reads as a huge one.
+    unsigned widest = 0;
+    for (int index : indices) widest = std::max(widest, static_cast<unsigned>(index));
+    if (indices.empty() || widest < vertexCount) return std::nullopt;
+    return *std::find_if(indices.begin(), indices.end(), [vertexCount](int index) {
+        return index < 0 || static_cast<size_t>(index) >= vertexCount;
+    });
+}
 
 } // namespace
 
@@ -48,11 +74,9 @@ bool MeshCollider::SetMesh(const std::vector<Vector3>& vertices, const std::vect
     };
     if (triangles.size() % 3 != 0)
         return refuse(Format("{0} triangle indices is not a multiple of 3", triangles.size()));
-    for (const Vector3& v : vertices)
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return refuse("a vertex is not finite");
-    for (int index : triangles)
-        if (index < 0 || static_cast<size_t>(index) >= vertices.size())
-            return refuse(Format("index {0} is outside the {1} vertices", index, vertices.size()));
+    if (!AllFinite(vertices)) return refuse("a vertex is not finite");
+    if (auto outside = FirstIndexOutside(triangles, vertices.size()))
+        return refuse(Format("index {0} is outside the {1} vertices", *outside, vertices.size()));
     vertices_ = vertices;
     triangles_ = triangles;
     StartTree();
@@ -71,7 +95,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) {
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(Vector3 scale) const {
     std::shared_ptr<const HullCache::Hull> hull = HullCache::Get(vertices_, scale);
-    return hull ? HullCache::MakeShape(*hull) : nullptr;
+    return hull ? HullCache::MakeShape(std::move(hull)) : nullptr;
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildTriangles(Vector3 scale) {

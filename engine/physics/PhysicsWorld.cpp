@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CollisionObjects.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/MassProperties.h"
@@ -77,6 +79,14 @@ bool MovedSince(const Transform& transform, unsigned long long count) {
     return false;
 }
 
+// The object's first Rigidbody, as GetComponent finds it, told by its exact type (nothing derives
+// from Rigidbody): a cast on every component of every ancestor costs far more.
+Rigidbody* RigidbodyOn(const GameObject& object) {
+    for (const auto& component : object.components())
+        if (component && typeid(*component) == typeid(Rigidbody)) return static_cast<Rigidbody*>(component.get());
+    return nullptr;
+}
+
 uint32_t SolidLayerOf(const Collider& collider) {
     return collider.isTrigger() ? 0u : 1u << collider.gameObject().layer();
 }
@@ -124,8 +134,8 @@ PhysicsWorld::PhysicsWorld() : syncedChangeCount_(Transform::changeCount()) {
     pairFilter_ = std::make_unique<LayerPairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          configuration_.get());
+    dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                configuration_.get());
     dynamics_->setGravity(ToBullet(Physics::gravity()));
     // Only moving objects need their boxes renewed each step; the rest are renewed as they move.
     dynamics_->setForceUpdateAllAabbs(false);
@@ -159,7 +169,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 Rigidbody* PhysicsWorld::NearestBody(const Transform& transform) {
     for (const Transform* at = &transform; at; at = at->parent())
-        if (Rigidbody* body = at->gameObject().GetComponent<Rigidbody>(); body && body->world_) return body;
+        if (Rigidbody* body = RigidbodyOn(at->gameObject()); body && body->world_) return body;
     return nullptr;
 }
 
@@ -470,6 +480,9 @@ void PhysicsWorld::ProcessQueue() {
 void PhysicsWorld::Bind(Collider& collider) {
     collider.needsBinding_ = false;
     collider.ancestry_.clear();
+    size_t depth = 0;
+    for (const Transform* at = &collider.transform(); at; at = at->parent()) ++depth;
+    collider.ancestry_.reserve(depth);
     for (const Transform* at = &collider.transform(); at; at = at->parent()) collider.ancestry_.push_back(at);
     Rigidbody* body = NearestBody(collider.transform());
     if (body == collider.body_) return;
@@ -626,8 +639,10 @@ btCollisionShape& PhysicsWorld::AssembleShape(Rigidbody& body) {
     return *body.compound_;
 }
 
-// The old compound may still be the body's shape until the body is refreshed.
+// The old compound may still be the body's shape until the body is refreshed. An empty one has
+// nothing to go stale and serves again: a body of one part never fills it.
 void PhysicsWorld::RetireCompound(Rigidbody& body) {
+    if (body.compound_->getNumChildShapes() == 0) return;
     retiredShapes_.push_back(std::move(body.compound_));
     body.compound_ = std::make_unique<btCompoundShape>(false, 0);
 }

@@ -41,7 +41,7 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 // A simulated body made of the colliders on its object and its children. Dynamic bodies move
 // their transform after each physics step; kinematic ones follow it (or MovePosition). All
 // vectors are in world space; angular values are in radians per second.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     Rigidbody();
     ~Rigidbody() override;

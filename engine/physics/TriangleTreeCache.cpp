@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/TaskThread.h"
+#include "engine/physics/BytesHash.h"
 
 namespace engine {
 
@@ -32,9 +32,8 @@ std::string_view BytesOf(const std::vector<T>& values) {
 }
 
 size_t KeyOf(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
-    const std::hash<std::string_view> hash;
-    const size_t ofVertices = hash(BytesOf(vertices));
-    return ofVertices ^ (hash(BytesOf(indices)) + 0x9e3779b97f4a7c15ull + (ofVertices << 6) + (ofVertices >> 2));
+    const size_t ofVertices = HashBytes(BytesOf(vertices));
+    return ofVertices ^ (HashBytes(BytesOf(indices)) + 0x9e3779b97f4a7c15ull + (ofVertices << 6) + (ofVertices >> 2));
 }
 
 bool Holds(const TriangleTreeCache::Tree& tree, const std::vector<Vector3>& vertices, const std::vector<int>& indices) {

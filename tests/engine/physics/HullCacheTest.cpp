@@ -51,7 +51,7 @@ TEST(HullCacheTest, PointsSpanningNoHullGiveNoneEveryTime) {
 TEST(HullCacheTest, AShapeOfTheHullIsTheShapeItsCornersMakeOneByOne) {
     const auto hull = HullCache::Get(Cube(0.3f), {1, 2, 0.5f});
     ASSERT_TRUE(hull);
-    const auto made = HullCache::MakeShape(*hull);
+    const auto made = HullCache::MakeShape(hull);
     HullShape byHand;
     for (const btVector3& corner : hull->corners) byHand.addPoint(corner, false);
     byHand.recalcLocalAabb();
@@ -69,17 +69,24 @@ TEST(HullCacheTest, AShapeOfTheHullIsTheShapeItsCornersMakeOneByOne) {
     EXPECT_EQ(made->planes().size(), 6u);
 }
 
-// A full table starts over; hulls handed out before stay whole, and asking again recomputes.
+// A full table starts over; hulls handed out before, and the corners of shapes made of a hull
+// nobody else holds, stay whole, and asking again recomputes.
 TEST(HullCacheTest, AFullTableStartsOverWithoutSpoilingHullsInUse) {
     const auto kept = HullCache::Get(Cube(), {3, 3, 3});
     ASSERT_TRUE(kept);
     const size_t corners = kept->corners.size();
+    auto alone = HullCache::Get(Cube(0.5f), {3, 3, 3});
+    ASSERT_TRUE(alone);
+    const std::vector<btVector3> aloneCorners = alone->corners;
+    const auto aloneShape = HullCache::MakeShape(std::move(alone));
     for (size_t i = 1; i <= HullCache::kMaxEntries; ++i) ASSERT_TRUE(HullCache::Get(Cube(0.001f * i), {3, 3, 3}));
     EXPECT_EQ(kept->corners.size(), corners);
+    ASSERT_EQ(aloneShape->getNumPoints(), static_cast<int>(aloneCorners.size()));
+    for (int i = 0; i < aloneShape->getNumPoints(); ++i) EXPECT_EQ(aloneShape->getUnscaledPoints()[i], aloneCorners[i]);
     const auto again = HullCache::Get(Cube(), {3, 3, 3});
     ASSERT_TRUE(again);
     EXPECT_NEAR(Reach(*again, 2), 1.5f, 1e-3f);
-    auto shape = HullCache::MakeShape(*again);
+    auto shape = HullCache::MakeShape(again);
     EXPECT_EQ(shape->getNumPoints(), static_cast<int>(again->corners.size()));
     EXPECT_EQ(shape->planes().size(), 6u);
 }

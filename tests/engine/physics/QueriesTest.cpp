@@ -265,8 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, BadMeshTest,
     ::testing::Values(BadMesh{"IndexPastTheEnd", {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}}, {0, 1, 3}, "index 3 is outside"},
                       BadMesh{"NegativeIndex", {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}}, {0, -1, 2}, "index -1 is outside"},
+                      BadMesh{"FirstOfTwoBadIndices", {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}}, {0, 7, -2}, "index 7 is outside"},
                       BadMesh{"PartialTriangle", {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}}, {0, 1}, "not a multiple of 3"},
                       BadMesh{"NaNVertex", {{0, 0, 5}, {1, Mathf::Infinity * 0, 5}, {0, 1, 5}}, {0, 1, 2},
+                              "not finite"},
+                      BadMesh{"InfiniteLastCoordinate", {{0, 0, 5}, {1, 0, 5}, {0, 1, -Mathf::Infinity}}, {0, 1, 2},
                               "not finite"}),
     [](const auto& info) { return std::string(info.param.name); });
 

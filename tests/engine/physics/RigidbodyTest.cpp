@@ -298,6 +298,27 @@ TEST_F(RigidbodyTest, CollidersOnChildrenArePartsOfTheBody) {
     EXPECT_LT(toy.transform().position().y, 0.5f);
 }
 
+// A body in the world with no part stands on an empty compound; a turned part fills it in
+// place, and taking the part off empties it in place again.
+TEST_F(RigidbodyTest, ABodyWithoutPartsTakesATurnedPartLaterAndLetsItGo) {
+    Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject& toy = GameObject::Create("toy");
+    toy.transform().SetPosition({0, 3, 0});
+    Rigidbody& body = toy.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    world.Step(2);
+    GameObject& plank = Box("plank", {0, 0, 0}, {2, 2, 0.5f});
+    plank.transform().SetParent(&toy.transform(), false);
+    plank.transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
+    body.SetIsKinematic(false);
+    world.Step(150);
+    // Lying flat: half a unit tall.
+    EXPECT_NEAR(toy.transform().position().y, 0.25f, 0.03f);
+    plank.GetComponent<BoxCollider>()->SetEnabled(false);
+    world.Step(50);
+    EXPECT_LT(toy.transform().position().y, -1.0f);
+}
+
 TEST_F(RigidbodyTest, IgnoredLayerPairsPassThroughEachOther) {
     Box("floor", {0, -0.5f, 0}, {20, 1, 20}).SetLayer(8);
     GameObject& crate = Box("crate", {0, 1, 0});

@@ -9,13 +9,15 @@ using engine::physics_test::PhysicsTest;
 
 namespace {
 
-// Static boxes a, b and c; box d on a rig without a collider; box e on a kinematic cart; and
-// a bystander without a collider. Each stands on the X axis, so a ray down at its x finds it.
+// Static boxes a, b and c; box d on a rig without a collider; box e on a kinematic cart; box f
+// with its own free body; and a bystander without a collider. Each stands on the X axis, so a
+// ray down at its x finds it.
 struct Pieces {
     Transform* a;
     Transform* d;
     Transform* rig;
     Transform* cart;
+    Transform* floater;
     Transform* bystander;
 };
 
@@ -45,6 +47,9 @@ protected:
         FloatingBody(cart).SetIsKinematic(true);
         pieces.cart = &cart.transform();
         Box("e", {8, 0, 0}).transform().SetParent(pieces.cart);
+        GameObject& floater = Box("f", {10, 0, 0});
+        FloatingBody(floater);
+        pieces.floater = &floater.transform();
         pieces.bystander = &GameObject::Create("bystander").transform();
         pieces.bystander->SetPosition({20, 0, 0});
         world.Step();
@@ -73,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"TheRigOfABox", [](Pieces& p) { p.rig->SetPosition({6, -3, 0}); }, 6, "d", 12.5f, 1},
         MoveCase{"TheScaleOfTheRig", [](Pieces& p) { p.rig->SetLocalScale({1, 3, 1}); }, 6, "d", 8.5f, 1},
         MoveCase{"TheCartWithItsPart", [](Pieces& p) { p.cart->SetPosition({8, -3, 0}); }, 8, "e", 12.5f, 2},
+        MoveCase{"AFreeBodyBetweenSteps", [](Pieces& p) { p.floater->SetPosition({10, -3, 0}); }, 10, "f", 12.5f, 2},
         MoveCase{"ABoxOntoTheBystander", [](Pieces& p) { p.d->SetParent(p.bystander, false); }, 20, "d", 9.5f, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 

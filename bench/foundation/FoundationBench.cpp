@@ -42,6 +42,20 @@ void frame_10k_behaviours(benchmark::State& state) {
 }
 BENCHMARK(frame_10k_behaviours)->Unit(benchmark::kMicrosecond);
 
+// A lookup that walks a whole tree for a type none of it has, as scene-wide searches do.
+void component_lookup_missing_10k(benchmark::State& state) {
+    engine::testing::World world;
+    GameObject& root = GameObject::Create("root");
+    for (int i = 0; i < kCount; ++i) {
+        GameObject& child = GameObject::Create("bobber");
+        child.AddComponent<Bobber>();
+        child.transform().SetParent(&root.transform(), false);
+    }
+    world.Step();
+    for (auto _ : state) benchmark::DoNotOptimize(root.GetComponentInChildren<Waiter>());
+}
+BENCHMARK(component_lookup_missing_10k)->Unit(benchmark::kMicrosecond);
+
 void tweens_10k(benchmark::State& state) {
     engine::testing::World world;
     for (int i = 0; i < kCount; ++i) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get()); match) return match;
+        if (auto* match = ComponentCast<T>(component.get()); match) return match;
     return nullptr;
 }
 
@@ -117,7 +118,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get()); match) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get()); match) found.push_back(match);
     return found;
 }
 
@@ -125,7 +126,7 @@ template <typename T, typename Visit>
 bool GameObject::VisitPreOrder(const GameObject& object, bool includeInactive, Visit&& visit) {
     if (!includeInactive && !object.activeInHierarchy_) return false;
     for (auto& component : object.components_)
-        if (auto* match = dynamic_cast<T*>(component.get()); match)
+        if (auto* match = ComponentCast<T>(component.get()); match)
             if (visit(match)) return true;
     for (Transform* child : object.transform_->children())
         if (VisitPreOrder<T>(child->gameObject(), includeInactive, visit)) return true;

@@ -53,6 +53,24 @@ TEST(SceneLookup, ComponentsByClassOrInterfaceIncludingDerived) {
     EXPECT_FALSE(asInterface);
 }
 
+// Lookups remember the classes found not to be the type asked for: that must not hide a class
+// derived from one of them that is, nor the same class asked for as another type.
+TEST(SceneLookup, AClassFoundNotToBeATypeHidesNoOtherClass) {
+    engine::testing::World world;
+    GameObject& relay = GameObject::Create("relay");
+    relay.AddComponent<Relay>();
+    GameObject& phases = GameObject::Create("phases");
+    phases.AddComponent<PhaseA>();
+    phases.AddComponent<PhaseB>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(relay.GetComponent<IPhase>(), nullptr);
+        EXPECT_EQ(phases.GetComponent<PhaseB>()->Id(), 2);
+        EXPECT_EQ(phases.GetComponents<IPhase>().size(), 2u);
+        EXPECT_EQ(phases.GetComponent<Relay>(), nullptr);
+        EXPECT_NE(relay.GetComponent<Relay>(), nullptr);
+    }
+}
+
 TEST(SceneLookup, ChildrenInPreOrderWithOrWithoutInactive) {
     engine::testing::World world;
     GameObject& root = GameObject::Create("root");

@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +7,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerPrefsData.h"
+#include "tests/game/support/TempFolder.h"
 
 namespace {
 
@@ -38,26 +36,19 @@ std::vector<PlayerData::SavedSticker> Stickers() {
 
 // What a saved sticker costs the frame: the list saved whole, its file written behind.
 void saved_stickers_save_80(benchmark::State& state) {
-    char folder[] = "/tmp/toyeggs-bench-XXXXXX";
-    if (!::mkdtemp(folder)) {
-        state.SkipWithError("no temp folder");
-        return;
+    gametest::TempFolder folder;
+    engine::FileWriter writer;
+    engine::PreferenceStore store(folder.path() / "prefs.json");
+    store.WriteBehind(&writer);
+    engine::PreferenceStore::SetCurrent(&store);
+    PlayerPrefsData<std::vector<PlayerData::SavedSticker>> saved("savedStickers", {});
+    saved.EditValue() = Stickers();
+    for (auto _ : state) {
+        saved.EditValue()[0].shelfId ^= 1;
+        saved.Save();
     }
-    {
-        engine::FileWriter writer;
-        engine::PreferenceStore store(std::filesystem::path(folder) / "prefs.json");
-        store.WriteBehind(&writer);
-        engine::PreferenceStore::SetCurrent(&store);
-        PlayerPrefsData<std::vector<PlayerData::SavedSticker>> saved("savedStickers", {});
-        saved.EditValue() = Stickers();
-        for (auto _ : state) {
-            saved.EditValue()[0].shelfId ^= 1;
-            saved.Save();
-        }
-        engine::PreferenceStore::SetCurrent(nullptr);
-        store.WriteBehind(nullptr);
-    }
-    std::filesystem::remove_all(folder);
+    engine::PreferenceStore::SetCurrent(nullptr);
+    store.WriteBehind(nullptr);
 }
 BENCHMARK(saved_stickers_save_80)->Unit(benchmark::kMicrosecond);
 

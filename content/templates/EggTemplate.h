@@ -15,8 +15,8 @@ public:
     // Where the letters run round the egg: its widest part, below the band.
     static constexpr float kTitleHeight = 0.5f;
 
-    // Makes every set's print, shell and title letter meshes now, from any thread: made ahead, behind the
-    // loading bar, they spare the first egg of each set a frame stalled on them.
+    // Makes every set's print, shell and title letter meshes now, from any thread: made ahead,
+    // behind the loading bar, they spare the first egg of each set a frame stalled on them.
     static void PrepareLooks();
     static engine::GameObject& Build(const SetArt& set);
 };

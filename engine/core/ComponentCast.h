@@ -10,7 +10,8 @@ namespace engine {
 
 // dynamic_cast for lookups that try many components against one type. Most of them are not a T,
 // and a failed cast walks the class's bases comparing type names, so the classes found not to be
-// a T are remembered and only a class not met before pays for it.
+// a T are remembered and only a class not met before pays for it. A final T is told by its exact
+// type alone.
 template <typename T>
 T* ComponentCast(Component* component) {
     if constexpr (std::is_base_of_v<T, Component>) {
@@ -20,7 +21,10 @@ T* ComponentCast(Component* component) {
         thread_local std::unordered_set<const std::type_info*> notT;
         const std::type_info* type = &typeid(*component);
         if (notT.contains(type)) return nullptr;
-        T* match = dynamic_cast<T*>(component);
+        T* match = nullptr;
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            match = *type == typeid(T) ? static_cast<T*>(component) : nullptr;
+        else match = dynamic_cast<T*>(component);
         if (!match) notT.insert(type);
         return match;
     }

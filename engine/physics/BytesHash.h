@@ -9,5 +9,9 @@ namespace engine {
 // of 8-byte words, so a mesh of a few hundred kilobytes is read at memory speed where std::hash
 // takes it one chain of words long. The caches tell clashes apart by comparing the bytes.
 size_t HashBytes(std::string_view bytes);
+// One key of two hashes, the first's bits spread over the second's.
+inline size_t CombineHashes(size_t first, size_t second) {
+    return first ^ (second + 0x9e3779b97f4a7c15ull + (first << 6) + (first >> 2));
+}
 
 } // namespace engine

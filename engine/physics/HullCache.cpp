@@ -36,7 +36,7 @@ Table& TheTable() {
 size_t KeyOf(const std::vector<Vector3>& points, Vector3 scale) {
     const size_t ofPoints = HashBytes({reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vector3)});
     const size_t ofScale = HashBytes({reinterpret_cast<const char*>(&scale), sizeof scale});
-    return ofPoints ^ (ofScale + 0x9e3779b97f4a7c15ull + (ofPoints << 6) + (ofPoints >> 2));
+    return CombineHashes(ofPoints, ofScale);
 }
 
 bool SameBits(const std::vector<Vector3>& a, const std::vector<Vector3>& b) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -77,14 +76,6 @@ bool MovedSince(const Transform& transform, unsigned long long count) {
     for (const Transform* at = &transform; at; at = at->parent())
         if (at->changeStamp() > count) return true;
     return false;
-}
-
-// The object's first Rigidbody, as GetComponent finds it, told by its exact type (nothing derives
-// from Rigidbody): a cast on every component of every ancestor costs far more.
-Rigidbody* RigidbodyOn(const GameObject& object) {
-    for (const auto& component : object.components())
-        if (component && typeid(*component) == typeid(Rigidbody)) return static_cast<Rigidbody*>(component.get());
-    return nullptr;
 }
 
 uint32_t SolidLayerOf(const Collider& collider) {
@@ -169,7 +160,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 Rigidbody* PhysicsWorld::NearestBody(const Transform& transform) {
     for (const Transform* at = &transform; at; at = at->parent())
-        if (Rigidbody* body = RigidbodyOn(at->gameObject()); body && body->world_) return body;
+        if (Rigidbody* body = at->gameObject().GetComponent<Rigidbody>(); body && body->world_) return body;
     return nullptr;
 }
 
@@ -480,9 +471,6 @@ void PhysicsWorld::ProcessQueue() {
 void PhysicsWorld::Bind(Collider& collider) {
     collider.needsBinding_ = false;
     collider.ancestry_.clear();
-    size_t depth = 0;
-    for (const Transform* at = &collider.transform(); at; at = at->parent()) ++depth;
-    collider.ancestry_.reserve(depth);
     for (const Transform* at = &collider.transform(); at; at = at->parent()) collider.ancestry_.push_back(at);
     Rigidbody* body = NearestBody(collider.transform());
     if (body == collider.body_) return;

@@ -32,8 +32,7 @@ std::string_view BytesOf(const std::vector<T>& values) {
 }
 
 size_t KeyOf(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
-    const size_t ofVertices = HashBytes(BytesOf(vertices));
-    return ofVertices ^ (HashBytes(BytesOf(indices)) + 0x9e3779b97f4a7c15ull + (ofVertices << 6) + (ofVertices >> 2));
+    return CombineHashes(HashBytes(BytesOf(vertices)), HashBytes(BytesOf(indices)));
 }
 
 bool Holds(const TriangleTreeCache::Tree& tree, const std::vector<Vector3>& vertices, const std::vector<int>& indices) {

@@ -115,6 +115,14 @@ private:
     std::map<const Material*, const Material*> materials;
 };
 
+// `a` and `b` alike, sharing no mesh or mesh material.
+LookComparison ExpectAlikeAndApart(const GameObject& a, const GameObject& b) {
+    LookComparison comparison;
+    comparison.Compare(a, b);
+    comparison.ExpectNothingShared();
+    return comparison;
+}
+
 const Mesh& MeshOf(const GameObject& part) { return *part.GetComponent<engine::MeshFilter>()->sharedMesh(); }
 const Material& MaterialOf(const GameObject& part) { return *part.GetComponent<engine::Renderer>()->sharedMaterials().front(); }
 const GameObject& Child(const GameObject& object, int index) { return object.transform().GetChild(index)->gameObject(); }
@@ -134,9 +142,7 @@ TEST_F(RoomShapesTest, EachFigureDressedFromAPlanHasItsOwnCopiesSharedAsPlanned)
     Figure a("Figure"), b("Figure");
     plan.Dress(a);
     plan.Dress(b);
-    LookComparison comparison;
-    comparison.Compare(a.root(), b.root());
-    comparison.ExpectNothingShared();
+    const LookComparison comparison = ExpectAlikeAndApart(a.root(), b.root());
     EXPECT_EQ(comparison.meshCount(), 2u);
     EXPECT_EQ(comparison.materialCount(), 2u);
 
@@ -197,10 +203,7 @@ TEST_F(RoomShapesTest, AThemePlannedOnAnotherThreadDressesAsOnePlannedOnTheSpot)
         Figure fromAhead("Decoration"), fromHere("Decoration");
         ahead.Dress(fromAhead);
         here.Dress(fromHere);
-        LookComparison comparison;
-        comparison.Compare(fromAhead.root(), fromHere.root());
-        comparison.ExpectNothingShared();
-        EXPECT_GT(comparison.meshCount(), 15u);
+        EXPECT_GT(ExpectAlikeAndApart(fromAhead.root(), fromHere.root()).meshCount(), 15u);
     }
 }
 
@@ -214,11 +217,7 @@ TEST_F(RoomShapesTest, TheStepAndRoomsMadeWhileShapesArePreparedLookLikeThoseMad
     ahead.join();
     std::vector<GameObject*> after{&Make("LocationPhase")};
     for (const RoomTheme& theme : RoomThemes::All()) after.push_back(&Make(RoomBuilder::TemplateName(theme.setType)));
-    for (size_t i = 0; i < during.size(); ++i) {
-        LookComparison comparison;
-        comparison.Compare(*during[i], *after[i]);
-        comparison.ExpectNothingShared();
-    }
+    for (size_t i = 0; i < during.size(); ++i) ExpectAlikeAndApart(*during[i], *after[i]);
     for (size_t i = 1; i < after.size(); ++i) {
         SCOPED_TRACE(after[i]->name());
         std::vector<const GameObject*> seams;

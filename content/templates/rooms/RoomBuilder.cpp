@@ -4,7 +4,6 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "content/look/ToonMaterial.h"
 #include "content/meshes/PrimitiveMesh.h"
@@ -147,9 +146,7 @@ LocationSpot& AddPlace(engine::Transform& places, const RoomShapes& shapes, int 
 } // namespace
 
 void RoomBuilder::PrepareShapes() {
-    // A copy of the themes: the process may end, and the table go, before this is done.
-    const std::vector<RoomTheme> themes = RoomThemes::All();
-    for (const RoomTheme& theme : themes) ShapesOf(theme);
+    for (const RoomTheme& theme : RoomThemes::All()) ShapesOf(theme);
 }
 
 GameObject& RoomBuilder::Build(const RoomTheme& theme) {

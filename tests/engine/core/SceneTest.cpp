@@ -27,6 +27,8 @@ public:
     int Id() const override { return 2; }
 };
 
+class Sealed final : public Behaviour {};
+
 class Relay : public Behaviour {
 public:
     void OnHit() { ++hits; }
@@ -62,7 +64,10 @@ TEST(SceneLookup, AClassFoundNotToBeATypeHidesNoOtherClass) {
     GameObject& phases = GameObject::Create("phases");
     phases.AddComponent<PhaseA>();
     phases.AddComponent<PhaseB>();
+    phases.AddComponent<Sealed>();
     for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(relay.GetComponent<Sealed>(), nullptr);
+        EXPECT_EQ(phases.GetComponent<Sealed>(), phases.components().back().get());
         EXPECT_EQ(relay.GetComponent<IPhase>(), nullptr);
         EXPECT_EQ(phases.GetComponent<PhaseB>()->Id(), 2);
         EXPECT_EQ(phases.GetComponents<IPhase>().size(), 2u);

@@ -14,11 +14,11 @@
 #include "game/core/GameStash.h"
 #include "game/core/ModelSetSystem.h"
 #include "game/core/PlayerData.h"
+#include "game/interface/LoadedSprite.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/ScalePop.h"
 #include "game/interface/ScreenFade.h"
 #include "game/interface/Sound.h"
-#include "game/interface/SpriteReference.h"
 #include "game/interface/VibrationInitiator.h"
 
 namespace {
@@ -138,8 +138,8 @@ engine::Sequence CollectionProgressScreen::ProgressSequence() {
 }
 
 void CollectionProgressScreen::ShowPictures(const ModelSet& target) {
-    if (closedImage) closedImage->SetSprite(LoadSprite(target.progressBackSprite));
-    if (openedImage) openedImage->SetSprite(LoadSprite(target.progressForSprite));
+    if (closedImage) closedSprite.Show(*closedImage, target.progressBackSprite);
+    if (openedImage) openedSprite.Show(*openedImage, target.progressForSprite);
 }
 
 void CollectionProgressScreen::DisplayFill(float value) {

@@ -16,6 +16,7 @@
 #include "game/core/ModelSetData.h"
 #include "game/interface/AdsMediator.h"
 #include "game/interface/IScreenElement.h"
+#include "game/interface/LoadedSprite.h"
 #include "game/interface/PointerDetecter.h"
 
 // After the shelves: the picture of the next set fills from the progress it had before this
@@ -82,5 +83,7 @@ private:
 
     engine::Tween tweener;
     engine::SequenceHandle progressSequence;
+    LoadedSprite closedSprite;
+    LoadedSprite openedSprite;
     bool fillHapticsOn = false;
 };

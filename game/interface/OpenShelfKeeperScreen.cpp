@@ -6,7 +6,6 @@
 #include "game/interface/ScalePop.h"
 #include "game/interface/ScreenFade.h"
 #include "game/interface/Sound.h"
-#include "game/interface/SpriteReference.h"
 #include "game/interface/VibrationInitiator.h"
 
 void OpenShelfKeeperScreen::OnCreate() {
@@ -49,7 +48,7 @@ void OpenShelfKeeperScreen::Hide(bool immediately) {
 
 void OpenShelfKeeperScreen::UpdateInformation(const ShelfKeeperView& shelfKeeperView) {
     if (titleTMP) titleTMP->SetText(shelfKeeperView.keeperName + " room");
-    if (viewImage) viewImage->SetSprite(LoadSprite(shelfKeeperView.unlockSprite));
+    if (viewImage) viewSprite.Show(*viewImage, shelfKeeperView.unlockSprite);
     if (localizationTitle) localizationTitle->SetKey(shelfKeeperView.LocalozationKeyUI());
 }
 

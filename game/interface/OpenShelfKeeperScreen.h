@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ShelfKeeperView.h"
 #include "game/interface/IScreenElement.h"
+#include "game/interface/LoadedSprite.h"
 #include "game/localization/LocalizationText.h"
 
 // A new shelf keeper opened: its picture and name, and an accept button. The finish waits on
@@ -54,5 +55,6 @@ private:
     engine::Tween selectTweener;
     // The delayed pops of the last show; the next show or hide drops them.
     std::vector<engine::Tween> pops;
+    LoadedSprite viewSprite;
     bool isEvaluating = false;
 };

@@ -19,9 +19,16 @@ constexpr int kMaxCyclesPerFrame = 64;
 // times may fall short of it by a rounding.
 constexpr float kCycleEndTolerance = 1e-5f;
 
+// Seeds of their own, so that the game's random stream does not hang on how many effects
+// were made or played, and effects built ahead change no throw of the game.
+uint32_t NextAutoSeed() {
+    static RandomSource seeds(0x9A27C1E5u);
+    return seeds.NextUInt();
+}
+
 } // namespace
 
-ParticleSystem::ParticleSystem() : seed_(Random::Default().NextUInt()) {
+ParticleSystem::ParticleSystem() : seed_(NextAutoSeed()) {
     SetSharedMaterial(DefaultMaterials::Particle());
     SetShadowCastingMode(ShadowCastingMode::Off);
     SetReceiveShadows(false);
@@ -46,7 +53,7 @@ void ParticleSystem::SetRandomSeed(uint32_t seed) {
 }
 
 void ParticleSystem::Restart() {
-    if (autoSeed_) seed_ = Random::Default().NextUInt();
+    if (autoSeed_) seed_ = NextAutoSeed();
     random_.InitState(seed_);
     playing_ = emitting_ = true;
     stopActionDue_ = true;

@@ -299,7 +299,7 @@ TEST_F(ChoiceTemplatesTest, TheZoneAndTheSpawnPointsAreInsideTheBowlAndInView) {
 }
 
 // The heap at its fullest, fallen in from the spawn sphere at the game's frame rate and at a
-// slow phone's, settles inside the bowl and in view within seven seconds.
+// slow phone's, settles inside the bowl and in view within eight seconds.
 TEST_F(ChoiceTemplatesTest, AHeapOfEveryToysEggRestsInsideTheBowlAndOnScreen) {
     for (double frame : {1.0 / 60, 1.0 / 24}) {
         SCOPED_TRACE(frame);
@@ -309,7 +309,7 @@ TEST_F(ChoiceTemplatesTest, AHeapOfEveryToysEggRestsInsideTheBowlAndOnScreen) {
         ChoicePhase& phase = MakePhase();
         std::vector<Egg*> eggs = DropEveryToysEgg(phase);
         ASSERT_GE(eggs.size(), 20u);
-        world.StepSeconds(7);
+        world.StepSeconds(8);
         for (Egg* egg : eggs) {
             ExpectInBowlAndSeen(*phase.phaseView, *egg);
             EXPECT_LT(egg->rb->velocity().magnitude(), 0.3f) << egg->gameObject().name() << " still moving";

@@ -51,11 +51,16 @@ TEST_F(HudShotTest, TheStickerTrayShowsItsSixStickersOnCushionsOverTheHint) {
     const Color panel = PixelAt(image, 40, 720);
     EXPECT_GT(panel.r, 0.95f);
     EXPECT_LT(panel.g, 0.93f) << "the tray's pink, not white";
-    // Each slot's middle shows its sticker in bold colour over the pale pink and lilac around it.
+    // Each slot's middle shows its sticker in bold colour over the pale pink and lilac around it;
+    // a slot's idle bob, from a random phase, moves it a few pixels.
     for (int slot = 0; slot < 6; ++slot) {
         SCOPED_TRACE(slot);
-        const Color centre = PixelAt(image, 64 + slot * 82, 760);
-        const float spread = std::max({centre.r, centre.g, centre.b}) - std::min({centre.r, centre.g, centre.b});
+        float spread = 0;
+        for (int dy = -12; dy <= 12; dy += 4)
+            for (int dx = -12; dx <= 12; dx += 4) {
+                const Color c = PixelAt(image, 64 + slot * 82 + dx, 760 + dy);
+                spread = std::max(spread, std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}));
+            }
         EXPECT_GT(spread, 0.25f) << "a sticker on the cushion";
     }
     EXPECT_TRUE(White(PixelAt(image, 90, 865))) << "the hint panel below the tray";

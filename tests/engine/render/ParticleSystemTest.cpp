@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/World.h"
 
@@ -124,6 +125,19 @@ TEST_F(ParticleSystemTest, AFixedSeedRepeatsTheSameParticles) {
     ASSERT_EQ(first.size(), 10u);
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
+}
+
+TEST_F(ParticleSystemTest, EffectsMadeAndPlayedLeaveTheGamesRandomStreamAlone) {
+    auto nextDraws = [&](int effects) {
+        Random::InitState(7);
+        for (int i = 0; i < effects; ++i) Burst().Play();
+        world.Step();
+        return std::vector<float>{Random::value(), Random::value()};
+    };
+    const auto none = nextDraws(0);
+    EXPECT_EQ(nextDraws(5), none);
+    // Auto seeds still differ between effects.
+    EXPECT_NE(Burst().randomSeed(), Burst().randomSeed());
 }
 
 TEST_F(ParticleSystemTest, WorldSpaceParticlesStayBehindAMovingSystemAndLocalOnesFollowIt) {

@@ -127,6 +127,12 @@ void PrepareAhead() {
     });
 }
 
+// The big step hierarchies are built ahead over the loading frames, and again after each use.
+void KeepSpares() {
+    for (const engine::ObjectTemplate& objectTemplate : ContentTemplates::All())
+        engine::Scene::Current().KeepSpare(objectTemplate);
+}
+
 } // namespace
 
 void MainScene::Build() {
@@ -136,6 +142,7 @@ void MainScene::Build() {
     ChocolateShellTemplate::PrepareTiles();
     StickerPhaseTemplate::PrepareEmblem();
     PrepareAhead();
+    KeepSpares();
     {
         engine::ConstructionScope scope;
         AddServices();

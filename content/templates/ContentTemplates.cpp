@@ -47,6 +47,12 @@ namespace {
 // play it: a shipped set's, so that it has its rows.
 constexpr ModelSetType kUnchosenSetType = Heroes;
 
+// A template built the same each time from constants, big enough that the scene builds the next
+// instance ahead rather than in the frame that shows it.
+engine::ObjectTemplate WithSpare(std::string name, std::function<GameObject&()> build) {
+    return {std::move(name), std::move(build), true};
+}
+
 std::vector<engine::ObjectTemplate> CollectTemplates() {
     std::vector<engine::ObjectTemplate> templates;
     for (const SetArt& set : CollectionArt::Sets()) {
@@ -67,7 +73,7 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
                              [&view]() -> GameObject& { return ShelfKeeperTemplate::BuildShelfObject(view); }});
     templates.push_back({CollectionContent::kPlaceItemFx, CollectionContent::BuildPlaceItemFx});
     templates.push_back({"FinishShine", FinishShineTemplate::Build});
-    templates.push_back({"ChocolateShell", ChocolateShellTemplate::Build});
+    templates.push_back(WithSpare("ChocolateShell", ChocolateShellTemplate::Build));
     templates.push_back({"ToyMallet", ToyMalletTemplate::Build});
     templates.push_back({"EggHolderCup", EggHolderTemplate::Build});
     templates.push_back({"ToyCapsule", ToyCapsuleTemplate::Build});
@@ -82,20 +88,20 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back({"CrashPhase", []() -> GameObject& {
         return DispatcherTemplate::Build<CrashPhase, Code::Data::CrashPhaseLinksData>("CrashPhase", StartupContent::kCrashPhases, kUnchosenSetType);
     }});
-    templates.push_back({"StandartCrashPhase", StandartCrashPhaseTemplate::Build});
-    templates.push_back({"StandartFoilPhase", StandartFoilPhaseTemplate::Build});
+    templates.push_back(WithSpare("StandartCrashPhase", StandartCrashPhaseTemplate::Build));
+    templates.push_back(WithSpare("StandartFoilPhase", StandartFoilPhaseTemplate::Build));
     templates.push_back({"CapsulePhase", []() -> GameObject& {
         return DispatcherTemplate::Build<CapsulePhase, Core::Data::CapsulePhaseLinksData>("CapsulePhase", StartupContent::kCapsulePhases,
                                                                                           kUnchosenSetType);
     }});
-    templates.push_back({"StandartCapsulePhase", StandartCapsulePhaseTemplate::Build});
-    templates.push_back({"FragmentCapsulePhase", StandartCapsulePhaseTemplate::BuildFragment});
-    templates.push_back({"VoxelCapsulePhase", StandartCapsulePhaseTemplate::BuildVoxel});
-    templates.push_back({"RocketCapsulePhase", RocketCapsulePhaseTemplate::Build});
+    templates.push_back(WithSpare("StandartCapsulePhase", StandartCapsulePhaseTemplate::Build));
+    templates.push_back(WithSpare("FragmentCapsulePhase", StandartCapsulePhaseTemplate::BuildFragment));
+    templates.push_back(WithSpare("VoxelCapsulePhase", StandartCapsulePhaseTemplate::BuildVoxel));
+    templates.push_back(WithSpare("RocketCapsulePhase", RocketCapsulePhaseTemplate::Build));
     templates.push_back({"LinkPhase", LinkPhaseTemplate::Build});
     templates.push_back({"StickerPhase", StickerPhaseTemplate::Build});
     templates.push_back({"LocationPhase", LocationPhaseTemplate::Build});
-    templates.push_back({"ChoicePhase", ChoicePhaseTemplate::Build});
+    templates.push_back(WithSpare("ChoicePhase", ChoicePhaseTemplate::Build));
     templates.push_back({"Sticker", StickerTemplate::Build});
     templates.push_back({"BakedSticker", BakedStickerTemplate::Build});
     return templates;
@@ -111,7 +117,7 @@ const std::vector<engine::ObjectTemplate>& ContentTemplates::All() {
 void ContentTemplates::Register() {
     static const bool registered = [] {
         for (const engine::ObjectTemplate& objectTemplate : All())
-            engine::ObjectTemplates::Register(objectTemplate.name, objectTemplate.build);
+            engine::ObjectTemplates::Register(objectTemplate);
         FoilPrints::Register();
         ShelfKeeperTemplate::RegisterProjectionMaterials();
         // The toys load their sticker sets, data assets, as they are built.

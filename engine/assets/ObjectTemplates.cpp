@@ -24,7 +24,12 @@ TemplateTable& Table() {
 } // namespace
 
 bool ObjectTemplates::Register(std::string name, std::function<GameObject&()> build) {
-    if (name.empty() || !build) {
+    return Register(ObjectTemplate{std::move(name), std::move(build)});
+}
+
+bool ObjectTemplates::Register(ObjectTemplate objectTemplate) {
+    const std::string& name = objectTemplate.name;
+    if (name.empty() || !objectTemplate) {
         Log::Error(Format("Object template \"{0}\" not registered: {1}", name,
                           name.empty() ? "its name is empty" : "its builder is empty"));
         return false;
@@ -35,8 +40,8 @@ bool ObjectTemplates::Register(std::string name, std::function<GameObject&()> bu
         Log::Error(Format("Object template \"{0}\" is registered twice; the first one stays", name));
         return false;
     }
-    ObjectTemplate added{name, std::move(build)};
-    table.byName.emplace(std::move(name), std::move(added));
+    std::string key = name;
+    table.byName.emplace(std::move(key), std::move(objectTemplate));
     return true;
 }
 

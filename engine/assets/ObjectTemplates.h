@@ -15,6 +15,8 @@ public:
     // False (error logged) when the name is empty, the builder empty or the name taken; the
     // first registration stays.
     static bool Register(std::string name, std::function<GameObject&()> build);
+    // The same, keeping the template's other settings.
+    static bool Register(ObjectTemplate objectTemplate);
     // Null when no template has that name. The template lives for the process.
     static const ObjectTemplate* Find(std::string_view name);
 };

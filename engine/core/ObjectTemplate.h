@@ -12,6 +12,10 @@ class GameObject;
 struct ObjectTemplate {
     std::string name;
     std::function<GameObject&()> build;
+    // The builder makes the same hierarchy every time, from nothing that changes, and starts
+    // nothing: the scene may build the next instance ahead, in a frame with time to spare
+    // (Scene::KeepSpare). Templates that keep spares are told apart by name.
+    bool keepsSpare = false;
 
     explicit operator bool() const { return static_cast<bool>(build); }
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/log/LoggedCall.h"
@@ -72,6 +73,7 @@ Scene::Scene()
 Scene::~Scene() {
     // Everything goes, survivors included, with their hooks; then the systems.
     pendingSceneIndex_ = -1;
+    DestroySpares();
     while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
     objects_.clear();
     tweens_.reset();
@@ -102,7 +104,8 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, Transform* 
     OpenConstruction();
     GameObject* root = nullptr;
     try {
-        root = &objectTemplate.build();
+        root = TakeSpare(objectTemplate);
+        if (!root) root = &objectTemplate.build();
         if (parent) Reparent(root->transform(), parent, -1);
     } catch (...) {
         CloseConstruction();
@@ -125,6 +128,73 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, Vector3 pos
     }
     CloseConstruction();
     return *root;
+}
+
+void Scene::KeepSpare(const ObjectTemplate& objectTemplate) {
+    if (!objectTemplate.keepsSpare || !objectTemplate) return;
+    for (const Spare& spare : spares_)
+        if (spare.objectTemplate.name == objectTemplate.name) return;
+    spares_.push_back({objectTemplate, nullptr, {}, false});
+}
+
+GameObject* Scene::TakeSpare(const ObjectTemplate& objectTemplate) {
+    if (!objectTemplate.keepsSpare) return nullptr;
+    KeepSpare(objectTemplate);
+    auto spare = std::find_if(spares_.begin(), spares_.end(),
+                              [&](const Spare& s) { return s.objectTemplate.name == objectTemplate.name; });
+    if (!spare->root) return nullptr;
+    // Where a fresh build would have put it: last among the roots, its components next to close.
+    GameObject* root = std::exchange(spare->root, nullptr);
+    roots_.push_back(&root->transform());
+    constructed_.insert(constructed_.end(), spare->awaiting.begin(), spare->awaiting.end());
+    spare->awaiting.clear();
+    return root;
+}
+
+bool Scene::BuildSpare() {
+    if (inConstruction()) return false;
+    auto spare = std::find_if(spares_.begin(), spares_.end(), [](const Spare& s) { return !s.root && !s.refused; });
+    if (spare == spares_.end()) return false;
+    const size_t rootCount = roots_.size();
+    const size_t mark = constructed_.size();
+    OpenConstruction();
+    GameObject* root = nullptr;
+    try {
+        root = &spare->objectTemplate.build();
+    } catch (const std::exception& e) {
+        Log::Error("A spare of template '" + spare->objectTemplate.name + "' failed to build: " + e.what());
+    } catch (...) {
+        Log::Error("A spare of template '" + spare->objectTemplate.name + "' failed to build");
+    }
+    std::vector<Component*> built(constructed_.begin() + static_cast<std::ptrdiff_t>(mark), constructed_.end());
+    constructed_.resize(mark);
+    --constructionDepth_;
+    if (root && roots_.size() == rootCount + 1 && roots_.back() == &root->transform()) {
+        roots_.pop_back();
+        spare->root = root;
+        spare->awaiting = std::move(built);
+        return true;
+    }
+    if (root)
+        Log::Warning("Template '" + spare->objectTemplate.name +
+                     "' builds more than one root, so it keeps no spare; it is built when instantiated");
+    spare->refused = true;
+    // Nothing of it has run a hook, so it goes without any.
+    while (roots_.size() > rootCount) DestroyNow(roots_.back()->gameObject());
+    return true;
+}
+
+size_t Scene::spareCount() const {
+    return static_cast<size_t>(std::count_if(spares_.begin(), spares_.end(), [](const Spare& s) { return s.root; }));
+}
+
+void Scene::DestroySpares() {
+    for (Spare& spare : spares_) {
+        if (!spare.root) continue;
+        for (Component* component : spare.awaiting) component->awaitingConstruction_ = false;
+        spare.awaiting.clear();
+        DestroyNow(*std::exchange(spare.root, nullptr));
+    }
 }
 
 void Scene::AwaitConstruction(Component& component) {
@@ -439,6 +509,7 @@ bool Scene::LoadSceneNow(int index) {
         Log::Error("Scene " + std::to_string(index) + " couldn't be loaded because it is not registered");
         return false;
     }
+    DestroySpares();
     std::vector<Transform*> doomed;
     for (Transform* root : roots_)
         if (!root->gameObject().persistent_) doomed.push_back(root);

@@ -44,6 +44,15 @@ public:
     // Places the root at a world pose.
     GameObject& Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
                             Transform* parent = nullptr);
+    // Wants a spare of a template that keeps one (any Instantiate of it wants one too): the
+    // next Instantiate takes the spare rather than building, and its hooks run then. Until it
+    // is taken nothing of a spare is seen: it is no root and none of its hooks has run.
+    void KeepSpare(const ObjectTemplate& objectTemplate);
+    // Builds one wanted spare; false when none is wanted. The frame loop calls it in frames
+    // with time left, so that a big hierarchy is not built in the frame that shows it.
+    bool BuildSpare();
+    size_t spareCount() const;
+
     // Deferred to the end of the frame (or of the frame `delaySeconds` of game time later). The
     // subtree goes in pre-order; an object its hooks move out of it before its own turn stays.
     void Destroy(Object& object, float delaySeconds = 0);
@@ -119,6 +128,10 @@ private:
     void DeactivateComponent(Component& component);
     void DeactivateObject(GameObject& object);
 
+    // Null when the template keeps no spare or its spare is not built yet.
+    GameObject* TakeSpare(const ObjectTemplate& objectTemplate);
+    void DestroySpares();
+
     void DestroyNow(Object& object);
     void DestroyObjectNow(GameObject& root);
     void RunDestroyHooks(GameObject& object);
@@ -157,6 +170,16 @@ private:
     uint64_t constructionCloses_ = 0;
     // The components, children and objects that activity changes walk; see ActivateSubtree.
     std::vector<void*> activationStack_;
+
+    struct Spare {
+        ObjectTemplate objectTemplate;
+        GameObject* root = nullptr;
+        // Its components, in the order they came, awaiting the construction close that takes it.
+        std::vector<Component*> awaiting;
+        // Its builder made more than one root or failed: it is built on the spot only.
+        bool refused = false;
+    };
+    std::vector<Spare> spares_;
 
     int activeSceneIndex_ = -1;
     int pendingSceneIndex_ = -1;

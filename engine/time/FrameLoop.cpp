@@ -1,6 +1,7 @@
 #include "engine/time/FrameLoop.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Scene.h"
 #include "engine/sequence/SequenceScheduler.h"
@@ -42,6 +43,8 @@ void FrameLoop::RunFixedSteps() {
 }
 
 void FrameLoop::RunFrame(double realSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     AdvanceClock(realSeconds);
     scene_.RunSystemsBeforeFrame();
     RunFixedSteps();
@@ -52,10 +55,15 @@ void FrameLoop::RunFrame(double realSeconds) {
     // A sequence waiting on a tween goes on in the frame the tween completes.
     scene_.sequences().ResumeAfterTweensWaits();
     scene_.RunLateUpdates();
+    const Clock::time_point renderStart = Clock::now();
     scene_.RunSystemsRender();
     scene_.RunSystemsAfterRender();
+    const Clock::time_point renderEnd = Clock::now();
     scene_.sequences().ResumeEndOfFrameWaits();
     scene_.RunEndOfFrame();
+    // Drawing (and a wait for the display) is not the frame's own work.
+    const auto work = (renderStart - start) + (Clock::now() - renderEnd);
+    if (work < spareWork_) scene_.BuildSpare();
 }
 
 } // namespace engine

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <chrono>
+
 namespace engine {
 
 class Scene;
 
 // One frame, in order: systems' frame start (loads completed, input routed); fixed steps
 // (starts, OnFixedUpdate, physics, fixed-step sequences); starts; OnUpdate; sequences; tweens (and the sequences they release);
-// OnLateUpdate; render; end-of-frame sequences; deferred destroys and scene loads.
+// OnLateUpdate; render; end-of-frame sequences; deferred destroys and scene loads; then, in a
+// frame whose own work left time, one wanted spare of a template (Scene::KeepSpare).
 class FrameLoop {
 public:
     static constexpr double kMaxDeltaTime = 1.0 / 3.0;
+    // Below this much work a frame has room for a spare: the largest builds take most of a
+    // millisecond.
+    static constexpr std::chrono::microseconds kSpareWork{120};
 
     explicit FrameLoop(Scene& scene) : scene_(scene) {}
 
@@ -19,11 +25,15 @@ public:
     // Back to time zero, for a new world.
     static void ResetClock();
 
+    // How little work leaves a frame room to build a spare.
+    void SetSpareWork(std::chrono::microseconds work) { spareWork_ = work; }
+
 private:
     void AdvanceClock(double realSeconds);
     void RunFixedSteps();
 
     Scene& scene_;
+    std::chrono::microseconds spareWork_ = kSpareWork;
 };
 
 } // namespace engine

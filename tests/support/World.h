@@ -23,6 +23,7 @@ public:
     World& operator=(const World&) = delete;
 
     Scene& scene() { return scene_; }
+    FrameLoop& loop() { return loop_; }
     void Step(int frames = 1);
     // Steps whole frames until at least `seconds` of real time have passed.
     void StepSeconds(double seconds);

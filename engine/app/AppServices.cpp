@@ -1,5 +1,7 @@
 #include "engine/app/AppServices.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "engine/device/Network.h"
@@ -9,8 +11,17 @@
 #include "engine/storage/PreferenceStore.h"
 
 namespace engine {
+namespace {
+
+// Without fast bins a free goes straight back to the bins. With them, a step's teardown leaves
+// thousands of small chunks that the next large request consolidates at once, in whatever frame
+// makes it: a step change paid a third of its time that way.
+void FreeStraightBack() { mallopt(M_MXFAST, 0); }
+
+} // namespace
 
 AppServices::AppServices(const CommandLine& commandLine) {
+    FreeStraightBack();
     if (!commandLine.dataDir.empty()) DataPaths::SetPersistentDataPath(commandLine.dataDir);
     preferences_ = std::make_unique<PreferenceStore>(DataPaths::persistentDataPath() / "prefs.json");
     // Saves land on the writer's thread: a frame never waits for the disk.

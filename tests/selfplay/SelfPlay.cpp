@@ -168,6 +168,7 @@ void SelfPlay::RunFrame(engine::FrameLoop& loop) {
 
 void SelfPlay::Observe() {
     view_.Update();
+    pastStartUp_ = pastStartUp_ || view_.screen() != TypeScreen::NONE;
     TrackLevel();
     if (Stalled()) return;
     PickStrategy();
@@ -241,7 +242,7 @@ void SelfPlay::CheckSetRoute() {
 }
 
 std::string SelfPlay::StepName() const {
-    if (view_.screen() == TypeScreen::NONE) return "start-up";
+    if (view_.screen() == TypeScreen::NONE) return pastStartUp_ ? "between screens" : "start-up";
     std::string name = TypeScreenName(view_.screen());
     if (!view_.variant().empty()) name += " (" + view_.variant() + ")";
     return name;

@@ -77,6 +77,8 @@ private:
     double levelStart_ = 0;
     int levelGlobal_ = 0;
     double clock_ = 0;
+    // Once a screen has shown, a frame with none is a change of screens, not the start-up.
+    bool pastStartUp_ = false;
     std::string progressKey_;
     double progressAt_ = 0;
     std::string failure_;

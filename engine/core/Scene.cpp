@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -40,16 +39,21 @@ void CollectPreOrder(GameObject& object, std::vector<GameObject*>& out) {
     for (Transform* child : object.transform().children()) CollectPreOrder(child->gameObject(), out);
 }
 
+} // namespace
+
 // What a destroy in progress takes: the root's subtree and, wherever hooks moved them, the
 // objects already destroyed and what hangs under them.
-struct DyingTree {
+struct Scene::DyingTree {
     GameObject& root;
-    std::unordered_set<const GameObject*> destroyed;
+    // This destroy's own, so that the objects it has destroyed carry it.
+    uint64_t serial;
     std::vector<GameObject*> order;
+
+    bool Destroyed(const GameObject& object) const { return object.destroyedMark_ == serial; }
 
     bool Holds(const GameObject& object) const {
         for (const Transform* at = &object.transform(); at; at = at->parent())
-            if (&at->gameObject() == &root || destroyed.count(&at->gameObject())) return true;
+            if (&at->gameObject() == &root || Destroyed(at->gameObject())) return true;
         return false;
     }
 
@@ -61,8 +65,6 @@ struct DyingTree {
         return objects;
     }
 };
-
-} // namespace
 
 Scene::Scene()
     : sequences_(std::make_unique<SequenceScheduler>()), tweens_(std::make_unique<TweenManager>()) {
@@ -76,6 +78,7 @@ Scene::~Scene() {
     DestroySpares();
     while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
     objects_.clear();
+    dead_.clear();
     tweens_.reset();
     sequences_.reset();
     // Systems going away find no others.
@@ -400,16 +403,17 @@ void Scene::DestroyNow(Object& object) {
 // Each object of the subtree is torn down when its turn comes, in pre-order: one that hooks moved
 // out of the dying subtree before then stays wholly alive, one moved out after goes wholly.
 void Scene::DestroyObjectNow(GameObject& root) {
-    DyingTree tree{root, {}, {}};
-    std::unordered_set<GameObject*> tornDown;
+    DyingTree tree{root, ++destroySerial_, {}};
+    const uint64_t serial = tree.serial;
     for (;;) {
+        // Which pass marked an object destroying, so that a rescue in that pass takes it back.
+        const uint64_t pass = ++destroySerial_;
         std::vector<GameObject*> disabled;
-        std::unordered_set<GameObject*> markedHere;
         for (GameObject* o : tree.Collect()) {
-            if (tornDown.count(o) || !tree.Holds(*o)) continue;
-            tornDown.insert(o);
+            if (o->tornDownMark_ == serial || !tree.Holds(*o)) continue;
+            o->tornDownMark_ = serial;
             o->dying_ = true;
-            if (!o->IsDestroying()) markedHere.insert(o);
+            if (!o->IsDestroying()) o->markedHereMark_ = pass;
             o->MarkDestroying();
             DeactivateObject(*o);
             disabled.push_back(o);
@@ -418,14 +422,14 @@ void Scene::DestroyObjectNow(GameObject& root) {
         std::vector<GameObject*> rescued;
         for (GameObject* o : disabled) {
             if (!tree.Holds(*o)) {
-                tornDown.erase(o);
+                o->tornDownMark_ = 0;
                 o->dying_ = false;
-                if (markedHere.count(o)) o->UnmarkDestroying();
+                if (o->markedHereMark_ == pass) o->UnmarkDestroying();
                 rescued.push_back(o);
                 continue;
             }
             RunDestroyHooks(*o);
-            tree.destroyed.insert(o);
+            o->destroyedMark_ = serial;
             tree.order.push_back(o);
         }
         // Turned back on once all are unmarked, so each finds its rescued children ready.
@@ -435,7 +439,7 @@ void Scene::DestroyObjectNow(GameObject& root) {
     for (GameObject* o : tree.order) {
         Transform* parent = o->transform().parent_;
         if (!parent) std::erase(roots_, &o->transform());
-        else if (!tree.destroyed.count(&parent->gameObject())) o->transform().Detach();
+        else if (!tree.Destroyed(parent->gameObject())) o->transform().Detach();
     }
     for (auto it = tree.order.rbegin(); it != tree.order.rend(); ++it) ReleaseObject(**it);
 }
@@ -450,15 +454,36 @@ void Scene::RunDestroyHooks(GameObject& object) {
 }
 
 void Scene::ReleaseObject(GameObject& object) {
-    for (auto& component : object.components_) component->MarkDead();
+    for (auto& component : object.components_) {
+        component->MarkDead();
+        // Nothing of it may run while it waits to be freed.
+        if (Behaviour* behaviour = BehaviourOf(*component); behaviour && !behaviour->sequences_.empty())
+            sequences_->StopAll(*behaviour);
+    }
     object.MarkDead();
     size_t index = object.storeIndex_;
-    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+    dead_.push_back(std::move(objects_[index]));
     if (index + 1 != objects_.size()) {
         objects_[index] = std::move(objects_.back());
         objects_[index]->storeIndex_ = index;
     }
     objects_.pop_back();
+}
+
+void Scene::FreeDead(std::chrono::steady_clock::duration budget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    size_t freed = 0;
+    while (nextDead_ < dead_.size()) {
+        // Taken out first: a destructor may add to the list.
+        std::unique_ptr<GameObject> doomed = std::move(dead_[nextDead_++]);
+        doomed.reset();
+        if (++freed % kDeadPerClockRead == 0 && freed >= kDeadFreedAtLeast && Clock::now() - start >= budget) break;
+    }
+    if (nextDead_ == dead_.size()) {
+        dead_.clear();
+        nextDead_ = 0;
+    }
 }
 
 void Scene::DestroyComponentNow(Component& component) {

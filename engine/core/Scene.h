@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -100,6 +101,11 @@ public:
     void RunSystemsAfterRender();
     // Deferred destroys, then a requested scene load.
     void RunEndOfFrame();
+    // Frees destroyed objects, oldest first, for about `budget` (a few at least). A destroyed
+    // object is dead to every handle at once, its hooks done; only its memory waits, so that a
+    // whole step torn down is not freed in one frame.
+    void FreeDead(std::chrono::steady_clock::duration budget);
+    size_t deadCount() const { return dead_.size() - nextDead_; }
 
 private:
     friend class GameObject;
@@ -132,6 +138,7 @@ private:
     GameObject* TakeSpare(const ObjectTemplate& objectTemplate);
     void DestroySpares();
 
+    struct DyingTree;
     void DestroyNow(Object& object);
     void DestroyObjectNow(GameObject& root);
     void RunDestroyHooks(GameObject& object);
@@ -153,6 +160,10 @@ private:
     static inline Scene* current_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> dead_;
+    size_t nextDead_ = 0;
+    static constexpr size_t kDeadPerClockRead = 8;
+    static constexpr size_t kDeadFreedAtLeast = 32;
     std::vector<Transform*> roots_;
     std::vector<Behaviour*> updates_;
     bool updatesHaveHoles_ = false;
@@ -165,6 +176,8 @@ private:
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<DelayedDestroy> delayedDestroys_;
 
+    // Destroys and their passes each take one, for the marks they leave on objects.
+    uint64_t destroySerial_ = 0;
     int constructionDepth_ = 0;
     std::vector<Component*> constructed_;
     uint64_t constructionCloses_ = 0;

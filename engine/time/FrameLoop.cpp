@@ -62,8 +62,9 @@ void FrameLoop::RunFrame(double realSeconds) {
     scene_.sequences().ResumeEndOfFrameWaits();
     scene_.RunEndOfFrame();
     // Drawing (and a wait for the display) is not the frame's own work.
-    const auto work = (renderStart - start) + (Clock::now() - renderEnd);
-    if (work < spareWork_) scene_.BuildSpare();
+    const auto work = [&] { return (renderStart - start) + (Clock::now() - renderEnd); };
+    if (work() < spareWork_) scene_.BuildSpare();
+    scene_.FreeDead(kFrameWork - work());
 }
 
 } // namespace engine

@@ -9,7 +9,8 @@ class Scene;
 // One frame, in order: systems' frame start (loads completed, input routed); fixed steps
 // (starts, OnFixedUpdate, physics, fixed-step sequences); starts; OnUpdate; sequences; tweens (and the sequences they release);
 // OnLateUpdate; render; end-of-frame sequences; deferred destroys and scene loads; then, in a
-// frame whose own work left time, one wanted spare of a template (Scene::KeepSpare).
+// frame whose own work left time, one wanted spare of a template (Scene::KeepSpare); last, the
+// memory of destroyed objects, for what is left of the frame's share.
 class FrameLoop {
 public:
     static constexpr double kMaxDeltaTime = 1.0 / 3.0;
@@ -24,6 +25,9 @@ public:
 
     // Back to time zero, for a new world.
     static void ResetClock();
+
+    // The work a frame is given; freeing destroyed objects takes what the rest left.
+    static constexpr std::chrono::microseconds kFrameWork{600};
 
     // How little work leaves a frame room to build a spare.
     void SetSpareWork(std::chrono::microseconds work) { spareWork_ = work; }

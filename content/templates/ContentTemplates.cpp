@@ -98,9 +98,9 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back(WithSpare("FragmentCapsulePhase", StandartCapsulePhaseTemplate::BuildFragment));
     templates.push_back(WithSpare("VoxelCapsulePhase", StandartCapsulePhaseTemplate::BuildVoxel));
     templates.push_back(WithSpare("RocketCapsulePhase", RocketCapsulePhaseTemplate::Build));
-    templates.push_back({"LinkPhase", LinkPhaseTemplate::Build});
+    templates.push_back(WithSpare("LinkPhase", LinkPhaseTemplate::Build));
     templates.push_back({"StickerPhase", StickerPhaseTemplate::Build});
-    templates.push_back({"LocationPhase", LocationPhaseTemplate::Build});
+    templates.push_back(WithSpare("LocationPhase", LocationPhaseTemplate::Build));
     templates.push_back(WithSpare("ChoicePhase", ChoicePhaseTemplate::Build));
     templates.push_back({"Sticker", StickerTemplate::Build});
     templates.push_back({"BakedSticker", BakedStickerTemplate::Build});

@@ -21,7 +21,7 @@ class ILevelPhase;
 
 // One breakable piece of a shell. A kill is final: the piece leaves the raycasts, may fly off as
 // a free body, and hangs under the level phase from then on so the shell can turn without it.
-class EggPart : public engine::Behaviour {
+class EggPart final : public engine::Behaviour {
 public:
     using Friends = std::optional<std::vector<engine::Ref<EggPart>>>;
 

@@ -92,11 +92,9 @@ private:
     uint64_t componentsVersion_ = ++componentsStamp_;
     // The construction close that last listed this object; see Scene::CloseConstruction.
     uint64_t constructionMark_ = 0;
-    // The destroy that has torn it down, that destroyed it, and that marked it destroying; see
-    // Scene::DestroyObjectNow.
+    // The destroy that has torn it down, and the one that destroyed it; see Scene::DestroyObjectNow.
     uint64_t tornDownMark_ = 0;
     uint64_t destroyedMark_ = 0;
-    uint64_t markedHereMark_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 

@@ -133,55 +133,58 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, Vector3 pos
     return *root;
 }
 
+Scene::Spare& Scene::WantedSpare(const ObjectTemplate& objectTemplate) {
+    for (Spare& spare : spares_)
+        if (spare.objectTemplate.name == objectTemplate.name) return spare;
+    return spares_.emplace_back(Spare{objectTemplate, nullptr, {}, false});
+}
+
 void Scene::KeepSpare(const ObjectTemplate& objectTemplate) {
-    if (!objectTemplate.keepsSpare || !objectTemplate) return;
-    for (const Spare& spare : spares_)
-        if (spare.objectTemplate.name == objectTemplate.name) return;
-    spares_.push_back({objectTemplate, nullptr, {}, false});
+    if (objectTemplate.keepsSpare && objectTemplate) WantedSpare(objectTemplate);
 }
 
 GameObject* Scene::TakeSpare(const ObjectTemplate& objectTemplate) {
     if (!objectTemplate.keepsSpare) return nullptr;
-    KeepSpare(objectTemplate);
-    auto spare = std::find_if(spares_.begin(), spares_.end(),
-                              [&](const Spare& s) { return s.objectTemplate.name == objectTemplate.name; });
-    if (!spare->root) return nullptr;
+    Spare& spare = WantedSpare(objectTemplate);
+    if (!spare.root) return nullptr;
     // Where a fresh build would have put it: last among the roots, its components next to close.
-    GameObject* root = std::exchange(spare->root, nullptr);
+    GameObject* root = std::exchange(spare.root, nullptr);
     roots_.push_back(&root->transform());
-    constructed_.insert(constructed_.end(), spare->awaiting.begin(), spare->awaiting.end());
-    spare->awaiting.clear();
+    constructed_.insert(constructed_.end(), spare.awaiting.begin(), spare.awaiting.end());
+    spare.awaiting.clear();
     return root;
 }
 
 bool Scene::BuildSpare() {
     if (inConstruction()) return false;
-    auto spare = std::find_if(spares_.begin(), spares_.end(), [](const Spare& s) { return !s.root && !s.refused; });
-    if (spare == spares_.end()) return false;
+    auto wanted = std::find_if(spares_.begin(), spares_.end(), [](const Spare& s) { return !s.root && !s.refused; });
+    if (wanted == spares_.end()) return false;
+    // A reference, which outlives the builder wanting other spares.
+    Spare& spare = *wanted;
     const size_t rootCount = roots_.size();
     const size_t mark = constructed_.size();
     OpenConstruction();
     GameObject* root = nullptr;
     try {
-        root = &spare->objectTemplate.build();
+        root = &spare.objectTemplate.build();
     } catch (const std::exception& e) {
-        Log::Error("A spare of template '" + spare->objectTemplate.name + "' failed to build: " + e.what());
+        Log::Error("A spare of template '" + spare.objectTemplate.name + "' failed to build: " + e.what());
     } catch (...) {
-        Log::Error("A spare of template '" + spare->objectTemplate.name + "' failed to build");
+        Log::Error("A spare of template '" + spare.objectTemplate.name + "' failed to build");
     }
     std::vector<Component*> built(constructed_.begin() + static_cast<std::ptrdiff_t>(mark), constructed_.end());
     constructed_.resize(mark);
     --constructionDepth_;
     if (root && roots_.size() == rootCount + 1 && roots_.back() == &root->transform()) {
         roots_.pop_back();
-        spare->root = root;
-        spare->awaiting = std::move(built);
+        spare.root = root;
+        spare.awaiting = std::move(built);
         return true;
     }
     if (root)
-        Log::Warning("Template '" + spare->objectTemplate.name +
+        Log::Warning("Template '" + spare.objectTemplate.name +
                      "' builds more than one root, so it keeps no spare; it is built when instantiated");
-    spare->refused = true;
+    spare.refused = true;
     // Nothing of it has run a hook, so it goes without any.
     while (roots_.size() > rootCount) DestroyNow(roots_.back()->gameObject());
     return true;
@@ -194,7 +197,6 @@ size_t Scene::spareCount() const {
 void Scene::DestroySpares() {
     for (Spare& spare : spares_) {
         if (!spare.root) continue;
-        for (Component* component : spare.awaiting) component->awaitingConstruction_ = false;
         spare.awaiting.clear();
         DestroyNow(*std::exchange(spare.root, nullptr));
     }
@@ -404,32 +406,29 @@ void Scene::DestroyNow(Object& object) {
 // out of the dying subtree before then stays wholly alive, one moved out after goes wholly.
 void Scene::DestroyObjectNow(GameObject& root) {
     DyingTree tree{root, ++destroySerial_, {}};
-    const uint64_t serial = tree.serial;
     for (;;) {
-        // Which pass marked an object destroying, so that a rescue in that pass takes it back.
-        const uint64_t pass = ++destroySerial_;
-        std::vector<GameObject*> disabled;
+        // Each with whether this pass is what marked it destroying, so that a rescue takes it back.
+        std::vector<std::pair<GameObject*, bool>> disabled;
         for (GameObject* o : tree.Collect()) {
-            if (o->tornDownMark_ == serial || !tree.Holds(*o)) continue;
-            o->tornDownMark_ = serial;
+            if (o->tornDownMark_ == tree.serial || !tree.Holds(*o)) continue;
+            o->tornDownMark_ = tree.serial;
             o->dying_ = true;
-            if (!o->IsDestroying()) o->markedHereMark_ = pass;
+            disabled.emplace_back(o, !o->IsDestroying());
             o->MarkDestroying();
             DeactivateObject(*o);
-            disabled.push_back(o);
         }
         if (disabled.empty()) break;
         std::vector<GameObject*> rescued;
-        for (GameObject* o : disabled) {
+        for (auto [o, markedHere] : disabled) {
             if (!tree.Holds(*o)) {
                 o->tornDownMark_ = 0;
                 o->dying_ = false;
-                if (o->markedHereMark_ == pass) o->UnmarkDestroying();
+                if (markedHere) o->UnmarkDestroying();
                 rescued.push_back(o);
                 continue;
             }
             RunDestroyHooks(*o);
-            o->destroyedMark_ = serial;
+            o->destroyedMark_ = tree.serial;
             tree.order.push_back(o);
         }
         // Turned back on once all are unmarked, so each finds its rescued children ready.

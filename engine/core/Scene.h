@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -134,6 +135,9 @@ private:
     void DeactivateComponent(Component& component);
     void DeactivateObject(GameObject& object);
 
+    struct Spare;
+    // Its slot, made on first want.
+    Spare& WantedSpare(const ObjectTemplate& objectTemplate);
     // Null when the template keeps no spare or its spare is not built yet.
     GameObject* TakeSpare(const ObjectTemplate& objectTemplate);
     void DestroySpares();
@@ -176,7 +180,7 @@ private:
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<DelayedDestroy> delayedDestroys_;
 
-    // Destroys and their passes each take one, for the marks they leave on objects.
+    // Each destroy takes one, for the marks it leaves on objects.
     uint64_t destroySerial_ = 0;
     int constructionDepth_ = 0;
     std::vector<Component*> constructed_;
@@ -192,7 +196,8 @@ private:
         // Its builder made more than one root or failed: it is built on the spot only.
         bool refused = false;
     };
-    std::vector<Spare> spares_;
+    // A deque: a builder may want another template's spare while its own slot is in use.
+    std::deque<Spare> spares_;
 
     int activeSceneIndex_ = -1;
     int pendingSceneIndex_ = -1;

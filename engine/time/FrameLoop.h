@@ -17,6 +17,8 @@ public:
     // Below this much work a frame has room for a spare: the largest builds take most of a
     // millisecond.
     static constexpr std::chrono::microseconds kSpareWork{120};
+    // The work a frame is given; freeing destroyed objects takes what the rest left.
+    static constexpr std::chrono::microseconds kFrameWork{600};
 
     explicit FrameLoop(Scene& scene) : scene_(scene) {}
 
@@ -25,9 +27,6 @@ public:
 
     // Back to time zero, for a new world.
     static void ResetClock();
-
-    // The work a frame is given; freeing destroyed objects takes what the rest left.
-    static constexpr std::chrono::microseconds kFrameWork{600};
 
     // How little work leaves a frame room to build a spare.
     void SetSpareWork(std::chrono::microseconds work) { spareWork_ = work; }

@@ -198,4 +198,22 @@ TEST_F(TemplateSpareTest, AHookOfATakenSpareInstantiatingItsOwnTemplateGetsAFres
     EXPECT_EQ(Noters(), 6u);
 }
 
+TEST_F(TemplateSpareTest, ABuilderOfASpareMayInstantiateATemplateThatKeepsOneToo) {
+    ObjectTemplate lid = Shell();
+    lid.name = "Lid";
+    ObjectTemplate box{"Box", [&]() -> GameObject& {
+                           GameObject& root = GameObject::Create("box");
+                           Instantiate(lid, &root.transform());
+                           return root;
+                       },
+                       true};
+    world.scene().KeepSpare(box);
+    ASSERT_TRUE(world.scene().BuildSpare());
+    EXPECT_EQ(world.scene().spareCount(), 1u);
+    EXPECT_TRUE(journal.empty());
+    GameObject& taken = Instantiate(box);
+    EXPECT_EQ(taken.transform().childCount(), 1);
+    EXPECT_EQ(journal, kShellHooks);
+}
+
 } // namespace

@@ -107,6 +107,9 @@ public:
     // whole step torn down is not freed in one frame.
     void FreeDead(std::chrono::steady_clock::duration budget);
     size_t deadCount() const { return dead_.size() - nextDead_; }
+    // The clock is read once a batch; a frame frees one batch however busy it was.
+    static constexpr size_t kDeadPerClockRead = 8;
+    static constexpr size_t kDeadFreedAtLeast = kDeadPerClockRead;
 
 private:
     friend class GameObject;
@@ -166,8 +169,6 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> dead_;
     size_t nextDead_ = 0;
-    static constexpr size_t kDeadPerClockRead = 8;
-    static constexpr size_t kDeadFreedAtLeast = 32;
     std::vector<Transform*> roots_;
     std::vector<Behaviour*> updates_;
     bool updatesHaveHoles_ = false;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -76,18 +77,27 @@ HullShape::Planes PlanesOf(const btConvexHullComputer& hull) {
 
 } // namespace
 
+std::shared_ptr<const HullCache::Hull> HullCache::Find(const std::vector<Vector3>& points, Vector3 scale) {
+    return FindByKey(KeyOf(points, scale), points, scale).value_or(nullptr);
+}
+
+std::optional<std::shared_ptr<const HullCache::Hull>> HullCache::FindByKey(size_t key, const std::vector<Vector3>& points,
+                                                                          Vector3 scale) {
+    Table& table = TheTable();
+    std::lock_guard lock(table.mutex);
+    auto found = table.entries.find(key);
+    if (found != table.entries.end() && SameBits(found->second.points, points) && SameBits(found->second.scale, scale))
+        return found->second.hull;
+    return std::nullopt;
+}
+
 std::shared_ptr<const HullCache::Hull> HullCache::Get(const std::vector<Vector3>& points, Vector3 scale) {
     if (points.size() < 3) return nullptr;
-    Table& table = TheTable();
     const size_t key = KeyOf(points, scale);
-    {
-        std::lock_guard lock(table.mutex);
-        auto found = table.entries.find(key);
-        if (found != table.entries.end() && SameBits(found->second.points, points) && SameBits(found->second.scale, scale))
-            return found->second.hull;
-    }
+    if (auto found = FindByKey(key, points, scale)) return *found;
     // Computed outside the lock: a thread warming the table never holds up the frame.
     std::shared_ptr<const Hull> hull = Compute(points, scale);
+    Table& table = TheTable();
     std::lock_guard lock(table.mutex);
     // Shapes keep the hulls they were made from: dropping the table costs only recomputing.
     if (table.entries.size() >= kMaxEntries) table.entries.clear();

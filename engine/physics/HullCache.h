@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -25,12 +26,16 @@ public:
 
     // The hull of `points` scaled by `scale`; none when they span no hull.
     static std::shared_ptr<const Hull> Get(const std::vector<Vector3>& points, Vector3 scale);
+    // The same if it was computed already; none, and nothing computed, otherwise.
+    static std::shared_ptr<const Hull> Find(const std::vector<Vector3>& points, Vector3 scale);
     // A new shape of that hull, sharing its corners.
     static std::unique_ptr<HullShape> MakeShape(std::shared_ptr<const Hull> hull);
 
     static constexpr size_t kMaxEntries = 4096;
 
 private:
+    // Whether it was computed, and what came of it (none for points spanning no hull).
+    static std::optional<std::shared_ptr<const Hull>> FindByKey(size_t key, const std::vector<Vector3>& points, Vector3 scale);
     static std::shared_ptr<const Hull> Compute(const std::vector<Vector3>& points, Vector3 scale);
 };
 

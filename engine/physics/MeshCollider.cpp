@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/log/Format.h"
@@ -60,6 +61,7 @@ void MeshCollider::SetConvex(bool convex) {
     if (convex == convex_) return;
     convex_ = convex;
     if (!tree_) StartTree();
+    RememberHull();
     ShapeChanged();
 }
 
@@ -69,6 +71,7 @@ bool MeshCollider::SetMesh(const std::vector<Vector3>& vertices, const std::vect
         vertices_.clear();
         triangles_.clear();
         tree_.reset();
+        hull_.reset();
         ShapeChanged();
         return false;
     };
@@ -80,6 +83,7 @@ bool MeshCollider::SetMesh(const std::vector<Vector3>& vertices, const std::vect
     vertices_ = vertices;
     triangles_ = triangles;
     StartTree();
+    RememberHull();
     ShapeChanged();
     return true;
 }
@@ -93,9 +97,17 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) {
     return convex_ ? BuildHull(scale) : BuildTriangles(scale);
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(Vector3 scale) const {
-    std::shared_ptr<const HullCache::Hull> hull = HullCache::Get(vertices_, scale);
-    return hull ? HullCache::MakeShape(std::move(hull)) : nullptr;
+void MeshCollider::RememberHull() {
+    hullScale_ = Vector3::one();
+    hull_ = convex_ ? HullCache::Find(vertices_, hullScale_) : nullptr;
+}
+
+std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(Vector3 scale) {
+    if (!hull_ || std::memcmp(&scale, &hullScale_, sizeof scale) != 0) {
+        hull_ = HullCache::Get(vertices_, scale);
+        hullScale_ = scale;
+    }
+    return hull_ ? HullCache::MakeShape(hull_) : nullptr;
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildTriangles(Vector3 scale) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/HullCache.h"
 #include "engine/physics/TriangleTreeCache.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ protected:
     bool concave() const override { return !convex_; }
 
 private:
-    std::unique_ptr<btCollisionShape> BuildHull(Vector3 scale) const;
+    std::unique_ptr<btCollisionShape> BuildHull(Vector3 scale);
+    void RememberHull();
     std::unique_ptr<btCollisionShape> BuildTriangles(Vector3 scale);
     void StartTree();
 
@@ -39,6 +41,10 @@ private:
     std::vector<int> triangles_;
     // Shared with the shapes built from it, so a replaced mesh lives as long as they do.
     std::shared_ptr<TriangleTreeCache::Tree> tree_;
+    // The hull last built, and at what scale: a shell of many parts enters the world without a
+    // lookup each. Found at the mesh's own scale when the mesh is set, if it was computed before.
+    std::shared_ptr<const HullCache::Hull> hull_;
+    Vector3 hullScale_;
 };
 
 } // namespace engine

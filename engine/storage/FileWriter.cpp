@@ -19,6 +19,16 @@ void FileWriter::Write(std::filesystem::path path, Bytes bytes, Done done, Files
     thread_.Post([this] { WriteNext(); });
 }
 
+void FileWriter::Append(std::filesystem::path path, std::function<std::string()> bytes,
+                        std::function<void(const std::string& why)> failed) {
+    thread_.Post([path = std::move(path), bytes = std::move(bytes), failed = std::move(failed)] {
+        const std::string added = bytes();
+        if (added.empty()) return;
+        std::string why;
+        if (!Files::TryAppend(path, added, why) && failed) failed(why);
+    });
+}
+
 void FileWriter::Flush() { thread_.Flush(); }
 
 FileWriter& FileWriter::Shared() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/TaskThread.h"
@@ -33,7 +34,12 @@ public:
                Files::Folders folders = Files::Folders::Create);
     // The same, the bytes made when the write's turn comes; a replaced write never makes its own.
     void Write(std::filesystem::path path, Bytes bytes, Done done = {}, Files::Folders folders = Files::Folders::Create);
-    // Blocks until every write asked for so far has landed or failed.
+    // Adds to the end of the regular file at `path` (see Files::TryAppend), in turn with the
+    // writes: the bytes are made when the turn comes, and none adds nothing. `failed` hears why,
+    // on the writer's thread, when they could not be added.
+    void Append(std::filesystem::path path, std::function<std::string()> bytes,
+                std::function<void(const std::string& why)> failed);
+    // Blocks until every write and append asked for so far has landed or failed.
     void Flush();
 
     // The game's writer, for the whole process.

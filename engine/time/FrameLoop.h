@@ -18,7 +18,7 @@ public:
     // millisecond.
     static constexpr std::chrono::microseconds kSpareWork{120};
     // The work a frame is given; freeing destroyed objects takes what the rest left.
-    static constexpr std::chrono::microseconds kFrameWork{600};
+    static constexpr std::chrono::microseconds kFrameWork{400};
 
     explicit FrameLoop(Scene& scene) : scene_(scene) {}
 

@@ -62,10 +62,11 @@ TEST_F(DeadObjectsTest, FreeingStopsAtItsBudgetButAlwaysFreesAFew) {
     ASSERT_EQ(world.scene().deadCount(), 40u);
     journal.clear();
 
+    constexpr size_t kBatch = engine::Scene::kDeadFreedAtLeast;
     world.scene().FreeDead(std::chrono::microseconds(0));
-    EXPECT_EQ(journal.size(), 32u);
-    EXPECT_EQ(world.scene().deadCount(), 8u);
-    world.scene().FreeDead(std::chrono::microseconds(0));
+    EXPECT_EQ(journal.size(), kBatch);
+    EXPECT_EQ(world.scene().deadCount(), 40u - kBatch);
+    for (size_t call = 1; call < 40u / kBatch; ++call) world.scene().FreeDead(std::chrono::microseconds(0));
     EXPECT_EQ(world.scene().deadCount(), 0u);
     EXPECT_EQ(journal.size(), 40u);
 }

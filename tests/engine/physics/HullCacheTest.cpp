@@ -39,6 +39,17 @@ TEST(HullCacheTest, ThePointsAndScaleOfAnEarlierHullGiveThatHullAndAnyChangeANew
     EXPECT_NEAR(Reach(*moved, 0), 0.75f, 1e-3f);
 }
 
+// Finding never computes: it is what a collider asks when its mesh is set, in any frame.
+TEST(HullCacheTest, FindingGivesOnlyAHullComputedBefore) {
+    const std::vector<Vector3> points = Cube(0.61f);
+    EXPECT_FALSE(HullCache::Find(points, {1, 1, 1}));
+    EXPECT_FALSE(HullCache::Find(points, {1, 1, 1})) << "finding computed it";
+    const auto computed = HullCache::Get(points, {1, 1, 1});
+    ASSERT_TRUE(computed);
+    EXPECT_EQ(HullCache::Find(points, {1, 1, 1}), computed);
+    EXPECT_FALSE(HullCache::Find(points, {1, 1, 2}));
+}
+
 TEST(HullCacheTest, PointsSpanningNoHullGiveNoneEveryTime) {
     const std::vector<Vector3> line{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
     EXPECT_FALSE(HullCache::Get(line, {1, 1, 1}));

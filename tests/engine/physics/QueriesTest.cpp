@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
+#include "engine/physics/HullCache.h"
 #include "engine/physics/MeshCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -239,6 +240,29 @@ TEST_F(RaycastTest, ConvexMeshesAreTheHullOfTheirVertices) {
     EXPECT_TRUE(hit.normal == Vector3(0, 0, -1)) << hit.normal;
     // Inside the hull's box but beside the hull.
     EXPECT_FALSE(Physics::Raycast({0.9f, 0.9f, 0}, {0, 0, 1}, hit));
+}
+
+// A collider keeps the hull it last built: new points and a new scale must each give a new one.
+TEST_F(RaycastTest, AConvexMeshFollowsItsNewPointsAndItsObjectsScale) {
+    const std::vector<Vector3> near{{-1, -1, 4}, {1, -1, 4}, {0, 1, 4}, {0, 0, 6}};
+    const std::vector<Vector3> far{{-1, -1, 8}, {1, -1, 8}, {0, 1, 8}, {0, 0, 9}};
+    HullCache::Get(far, Vector3::one()); // a hull met before, found when the mesh is set
+    GameObject& object = GameObject::Create("tetra");
+    auto& mesh = object.AddComponent<MeshCollider>();
+    mesh.SetConvex(true);
+    ASSERT_TRUE(mesh.SetMesh(near, {}));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+    ASSERT_TRUE(mesh.SetMesh(far, {}));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 8.0f, 1e-3f);
+    object.transform().SetLocalScale({1, 1, 0.5f});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+    object.transform().SetLocalScale(Vector3::one());
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 8.0f, 1e-3f);
 }
 
 struct BadMesh {

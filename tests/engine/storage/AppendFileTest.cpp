@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/storage/FileWriter.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 
 namespace engine {
@@ -23,17 +24,37 @@ protected:
     LogCapture log;
 };
 
+void Flush() { FileWriter::Shared().Flush(); }
+
 TEST_F(AppendFileTest, AppendsLinesToANewOrExistingFile) {
     AppendFile fresh("Analytics", folder / "new.jsonl");
-    EXPECT_TRUE(fresh.Append("one\n"));
-    EXPECT_TRUE(fresh.Append("two\n"));
-    EXPECT_EQ(ReadWholeFile(folder / "new.jsonl"), "one\ntwo\n");
+    fresh.Append("one\n");
+    fresh.Append("two\n");
+    Flush();
+    fresh.Append("three\n");
+    Flush();
+    EXPECT_EQ(ReadWholeFile(folder / "new.jsonl"), "one\ntwo\nthree\n");
 
     WriteWholeFile(folder / "old.jsonl", "kept\n");
     AppendFile old("Analytics", folder / "old.jsonl");
-    EXPECT_TRUE(old.Append("added\n"));
+    old.Append("added\n");
+    Flush();
     EXPECT_EQ(ReadWholeFile(folder / "old.jsonl"), "kept\nadded\n");
+    EXPECT_FALSE(fresh.failed());
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+// The frame asks and goes on: the lines land on the writer's thread, in order, even from a file
+// gone before its turn came.
+TEST_F(AppendFileTest, LinesLandInOrderAfterTheFileObjectIsGone) {
+    {
+        AppendFile gone("Analytics", folder / "late.jsonl");
+        for (int i = 0; i < 100; ++i) gone.Append(std::to_string(i) + "\n");
+    }
+    Flush();
+    std::string expected;
+    for (int i = 0; i < 100; ++i) expected += std::to_string(i) + "\n";
+    EXPECT_EQ(ReadWholeFile(folder / "late.jsonl"), expected);
 }
 
 struct PlantedCase {
@@ -61,8 +82,10 @@ TEST_F(AppendFileTest, RefusesAnythingButARegularFileOnceAndWithoutBlocking) {
         fs::path file = folder / ("planted-" + std::to_string(&c - cases));
         c.plant(file, folder.path());
         AppendFile append("Analytics", file);
-        EXPECT_FALSE(append.Append("line\n")) << c.name;
-        EXPECT_FALSE(append.Append("line\n")) << c.name;
+        append.Append("line\n");
+        Flush();
+        append.Append("line\n");
+        Flush();
         auto errors = log.Texts(LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u) << c.name;
         EXPECT_EQ(errors[0], "Analytics: could not append to " + file.string() + ": " + c.reason +
@@ -80,7 +103,9 @@ TEST_F(AppendFileTest, AReadFifoIsNotWrittenInto) {
     int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     AppendFile append("Analytics", file);
-    EXPECT_FALSE(append.Append("line\n"));
+    append.Append("line\n");
+    Flush();
+    EXPECT_TRUE(append.failed());
     char buffer[16];
     EXPECT_EQ(::read(reader, buffer, sizeof buffer), 0) << "nothing reached the reader";
     ::close(reader);

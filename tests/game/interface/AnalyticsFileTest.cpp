@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/storage/FileWriter.h"
 #include "game/interface/Moravel.h"
 #include "tests/game/support/GameTest.h"
 
@@ -30,7 +31,9 @@ TEST_F(AnalyticsFileTest, ALinkInItsPlaceIsNotWrittenThroughAndCostsOneError) {
     std::ofstream(elsewhere) << "mine\n";
     fs::create_symlink(elsewhere, analyticsFile());
     Moravel::trackLevelStarted(1);
+    engine::FileWriter::Shared().Flush();
     Moravel::trackLevelStarted(2);
+    engine::FileWriter::Shared().Flush();
     EXPECT_EQ(Contents(elsewhere), "mine\n");
     EXPECT_EQ(world.CountLog(engine::LogLevel::Error, "Analytics: could not append to"), 1);
     EXPECT_EQ(world.CountLog(engine::LogLevel::Info, "Analytics: {\"event\":\"trackLevelStarted\""), 2)
@@ -43,6 +46,7 @@ TEST_F(AnalyticsFileTest, AFifoInItsPlaceGetsNothing) {
     int reader = ::open(analyticsFile().c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     Moravel::trackAplicationLoaded();
+    engine::FileWriter::Shared().Flush();
     char buffer[64];
     EXPECT_EQ(::read(reader, buffer, sizeof buffer), 0);
     ::close(reader);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/FileWriter.h"
 #include "game/interface/Moravel.h"
 #include "game/interface/MoravelApp.h"
 #include "game/interface/PublisherSettings.h"
@@ -58,6 +59,7 @@ TEST_F(MoravelTest, AChunkCompletedWithNoneOpenIsStillRecorded) {
 TEST_F(MoravelTest, AnUnwritableDataFolderIsAnErrorNotACrash) {
     std::filesystem::create_directory(data.path() / "analytics.jsonl"); // a folder where the file goes
     Moravel::trackAplicationLoaded();
+    engine::FileWriter::Shared().Flush();
     EXPECT_TRUE(world.HasLog(engine::LogLevel::Error, "Analytics: could not append to"));
 }
 

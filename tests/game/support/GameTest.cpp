@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/FileWriter.h"
 #include "game/core/CapsulePhaseLinksData.h"
 #include "game/core/CrashPhaseLinksData.h"
 #include "game/core/FoilPhaseLinksData.h"
@@ -36,6 +37,8 @@ GameTest::GameTest() : store(std::make_unique<engine::PreferenceStore>(data.path
 
 GameTest::~GameTest() {
     TestPhase::Observer() = nullptr;
+    // The analytics lines still on their way land before their folder goes.
+    engine::FileWriter::Shared().Flush();
     engine::DataPaths::SetPersistentDataPath({});
     engine::DataPaths::SetReadOnlyDataPath({});
 }
@@ -43,6 +46,7 @@ GameTest::~GameTest() {
 std::string GameTest::Stored(const std::string& key) const { return engine::PreferenceStore::Current().GetString(key); }
 
 std::vector<nlohmann::json> GameTest::AnalyticsLines() const {
+    engine::FileWriter::Shared().Flush();
     std::vector<nlohmann::json> lines;
     std::ifstream in(data.path() / "analytics.jsonl");
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));

@@ -1,33 +1,42 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_set>
 
 #include "engine/core/Component.h"
 
 namespace engine {
 
-// dynamic_cast for lookups that try many components against one type. Most of them are not a T,
-// and a failed cast walks the class's bases comparing type names, so the classes found not to be
-// a T are remembered and only a class not met before pays for it. A final T is told by its exact
-// type alone, which is cheaper than the memo.
+// dynamic_cast for lookups that try many components against one type. A cast walks the class's
+// bases comparing type names, which a lookup over a whole hierarchy would pay for every
+// component. But where a T sits in an object depends only on the object's class, so each class
+// met is cast once and its answer kept, in a small table a class shares with few others: not a
+// T, or how far from the Component its T is. A class pushed out is cast again when next met.
 template <typename T>
 T* ComponentCast(Component* component) {
     if constexpr (std::is_base_of_v<T, Component>) {
         return component;
     } else {
         if (!component) return nullptr;
-        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-        } else {
-            thread_local std::unordered_set<const std::type_info*> notT;
-            const std::type_info* type = &typeid(*component);
-            if (notT.contains(type)) return nullptr;
+        constexpr std::ptrdiff_t kNotT = std::numeric_limits<std::ptrdiff_t>::min();
+        struct Answer {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = kNotT;
+        };
+        thread_local std::array<Answer, 16> answers;
+        const std::type_info* type = &typeid(*component);
+        Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % answers.size()];
+        if (answer.type != type) {
             T* match = dynamic_cast<T*>(component);
-            if (!match) notT.insert(type);
+            answer = {type, match ? reinterpret_cast<char*>(match) - reinterpret_cast<char*>(component) : kNotT};
             return match;
         }
+        if (answer.offset == kNotT) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset);
     }
 }
 

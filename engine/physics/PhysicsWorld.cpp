@@ -357,17 +357,18 @@ void PhysicsWorld::TriggerChanged(Collider& collider) {
     else LayerChanged(collider);
 }
 
+void PhysicsWorld::MakeBulletBody(Rigidbody& body) {
+    body.compound_ = std::make_unique<btCompoundShape>(false, 0);
+    btRigidBody::btRigidBodyConstructionInfo info(body.mass_, nullptr, body.compound_.get(),
+                                                  ToBullet(body.unitInertia_ * body.mass_));
+    info.m_friction = kFriction;
+    info.m_linearSleepingThreshold = kSleepSpeed;
+    info.m_angularSleepingThreshold = kSleepSpeed;
+    body.body_ = std::make_unique<btRigidBody>(info);
+    TagObject(*body.body_, body);
+}
+
 void PhysicsWorld::Add(Rigidbody& body) {
-    if (!body.body_) {
-        body.compound_ = std::make_unique<btCompoundShape>(false, 0);
-        btRigidBody::btRigidBodyConstructionInfo info(body.mass_, nullptr, body.compound_.get(),
-                                                      ToBullet(body.unitInertia_ * body.mass_));
-        info.m_friction = kFriction;
-        info.m_linearSleepingThreshold = kSleepSpeed;
-        info.m_angularSleepingThreshold = kSleepSpeed;
-        body.body_ = std::make_unique<btRigidBody>(info);
-        TagObject(*body.body_, body);
-    }
     // A body comes back at rest.
     body.body_->setLinearVelocity(btVector3(0, 0, 0));
     body.body_->setAngularVelocity(btVector3(0, 0, 0));

@@ -105,6 +105,8 @@ private:
     // Leaves every pair, and filters the object out of new ones.
     void Unpair(btCollisionObject& object);
     static void BodyFilter(const Rigidbody& body, uint32_t& group, uint32_t& mask);
+    // A body's Bullet side, made with the component so that a template's spare brings it along.
+    static void MakeBulletBody(Rigidbody& body);
     void ApplyBodyFilter(Rigidbody& body);
     void WarnIfConcave(Rigidbody& body);
     void RetireCompound(Rigidbody& body);

@@ -32,7 +32,7 @@ btVector3 TorqueFor(const btRigidBody& body, const btVector3& acceleration) {
 } // namespace
 
 // A solid ball of radius 0.5 turns like this until colliders say otherwise.
-Rigidbody::Rigidbody() : unitInertia_(0.1f, 0.1f, 0.1f) {}
+Rigidbody::Rigidbody() : unitInertia_(0.1f, 0.1f, 0.1f) { PhysicsWorld::MakeBulletBody(*this); }
 
 Rigidbody::~Rigidbody() = default;
 

@@ -25,7 +25,7 @@ bool SameBits(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
 template <typename T>
 void TakeFirst(T*& slot, Component* component) {
-    if (!slot) slot = dynamic_cast<T*>(component);
+    if (!slot) slot = ComponentCast<T>(component);
 }
 
 } // namespace

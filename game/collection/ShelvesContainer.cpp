@@ -238,8 +238,10 @@ void ShelvesContainer::OpenShelves(const std::vector<ModelSetType>& types) {
 }
 
 bool ShelvesContainer::Show(ModelSetType type, int shelfId) {
-    gameObject().SetActive(true);
+    // The keepers go first, while the container is hidden: the ones shown last time are not woken
+    // only to be put back to sleep. The container's hiding already disabled them.
     for (const auto& keeper : shelvesKeepers) keeper->Hide();
+    gameObject().SetActive(true);
     if (!ShowShelvesKeeperOfType(type, shelfId)) {
         Log(engine::Format("no shelf keeper holds the set {0} of shelf id {1}", ModelSetTypeName(type), shelfId));
         if (activeKeeper) activeKeeper->Show();

@@ -55,9 +55,10 @@ TEST(SceneLookup, ComponentsByClassOrInterfaceIncludingDerived) {
     EXPECT_FALSE(asInterface);
 }
 
-// Lookups remember the classes found not to be the type asked for: that must not hide a class
-// derived from one of them that is, nor the same class asked for as another type.
-TEST(SceneLookup, AClassFoundNotToBeATypeHidesNoOtherClass) {
+// Lookups remember for each class whether it is the type asked for, and where in it that type
+// sits: that must not hide a class derived from one that is not, nor the same class asked for as
+// another type, and an interface behind another base must be found where a cast finds it.
+TEST(SceneLookup, WhatALookupRemembersOfAClassHoldsForThatClassAndTypeOnly) {
     engine::testing::World world;
     GameObject& relay = GameObject::Create("relay");
     relay.AddComponent<Relay>();
@@ -73,6 +74,10 @@ TEST(SceneLookup, AClassFoundNotToBeATypeHidesNoOtherClass) {
         EXPECT_EQ(phases.GetComponents<IPhase>().size(), 2u);
         EXPECT_EQ(phases.GetComponent<Relay>(), nullptr);
         EXPECT_NE(relay.GetComponent<Relay>(), nullptr);
+        for (const auto& component : phases.components()) {
+            EXPECT_EQ(ComponentCast<IPhase>(component.get()), dynamic_cast<IPhase*>(component.get()));
+            EXPECT_EQ(ComponentCast<PhaseA>(component.get()), dynamic_cast<PhaseA*>(component.get()));
+        }
     }
 }
 

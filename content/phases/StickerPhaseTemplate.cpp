@@ -27,6 +27,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
+#include "content/phases/DecalPicture.h"
 #include "game/phases/sticker/MeshDecal.h"
 #include "game/phases/sticker/Sticker.h"
 #include "game/phases/sticker/StickerPhase.h"
@@ -128,15 +129,18 @@ std::shared_ptr<engine::Texture2D> EmblemTexture() {
     return texture;
 }
 
-// A star sticker cut onto the drum's curved front, facing the viewer.
+// A star sticker cut onto the drum's curved front, facing the viewer. Cut here, so that the
+// phase's first frame has only the mesh to upload.
 void AddEmblem(GameObject& drum) {
     const Vector3 front = Vector3(0, 0, -StickerPhaseTemplate::kDrumRadius);
     GameObject& emblem = SceneObjects::Child(drum.transform(), "Emblem", front);
     emblem.transform().SetLocalScale(kEmblemHalfSize);
     auto& decal = emblem.AddComponent<MeshDecal>();
-    auto material = StickerMaterials::Baked();
-    material->SetTexture(Sticker::kBaseMap, EmblemTexture());
-    decal.SetMaterial(material);
+    decal.SetMaterial(StickerMaterials::Baked());
+    decal.Recalculate();
+    auto& picture = emblem.AddComponent<DecalPicture>();
+    picture.picture = EmblemTexture;
+    picture.textureName = Sticker::kBaseMap;
 }
 
 // A puff of little stars thrown back toward the viewer where a sticker lands.

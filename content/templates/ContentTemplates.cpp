@@ -99,7 +99,7 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     templates.push_back(WithSpare("VoxelCapsulePhase", StandartCapsulePhaseTemplate::BuildVoxel));
     templates.push_back(WithSpare("RocketCapsulePhase", RocketCapsulePhaseTemplate::Build));
     templates.push_back(WithSpare("LinkPhase", LinkPhaseTemplate::Build));
-    templates.push_back({"StickerPhase", StickerPhaseTemplate::Build});
+    templates.push_back(WithSpare("StickerPhase", StickerPhaseTemplate::Build));
     templates.push_back(WithSpare("LocationPhase", LocationPhaseTemplate::Build));
     templates.push_back(WithSpare("ChoicePhase", ChoicePhaseTemplate::Build));
     templates.push_back({"Sticker", StickerTemplate::Build});

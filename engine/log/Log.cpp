@@ -1,6 +1,7 @@
 #include "engine/log/Log.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -16,7 +17,8 @@ struct SinkEntry {
 // Loads finish on a worker thread, so lines may come from there too.
 struct LogState {
     std::recursive_mutex mutex;
-    std::vector<SinkEntry> sinks;
+    // Replaced, never changed: a line being written keeps the list it started with.
+    std::shared_ptr<const std::vector<SinkEntry>> sinks = std::make_shared<const std::vector<SinkEntry>>();
     int nextToken = 1;
     bool toStderr = true;
 };
@@ -119,22 +121,26 @@ void Log::Write(LogLevel level, std::string_view message) {
                      message.data());
     }
     // A sink may add or remove sinks; it sees the list as it stood.
-    std::vector<SinkEntry> sinks = state.sinks;
-    for (auto& entry : sinks) entry.sink(level, message);
+    const std::shared_ptr<const std::vector<SinkEntry>> sinks = state.sinks;
+    for (const auto& entry : *sinks) entry.sink(level, message);
 }
 
 int Log::AddSink(Sink sink) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     int token = state.nextToken++;
-    state.sinks.push_back({token, std::move(sink)});
+    auto sinks = std::make_shared<std::vector<SinkEntry>>(*state.sinks);
+    sinks->push_back({token, std::move(sink)});
+    state.sinks = std::move(sinks);
     return token;
 }
 
 void Log::RemoveSink(int token) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    std::erase_if(state.sinks, [token](const SinkEntry& e) { return e.token == token; });
+    auto sinks = std::make_shared<std::vector<SinkEntry>>(*state.sinks);
+    std::erase_if(*sinks, [token](const SinkEntry& e) { return e.token == token; });
+    state.sinks = std::move(sinks);
 }
 
 void Log::SetStderrEnabled(bool enabled) {

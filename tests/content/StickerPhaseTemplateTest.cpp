@@ -9,6 +9,7 @@
 #include "content/templates/CollectionArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/assets/ObjectTemplates.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -99,6 +100,28 @@ TEST_F(StickerPhaseTemplateTest, TheEmblemIsDecodedOnceAndAMissingOneIsToldAtEac
     EXPECT_EQ(Errors(), "");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->pixels32(), first->pixels32());
+}
+
+// The phase keeps a spare built ahead: the picture is still the one of the folder the phase is
+// taken in, not of the one it was built in.
+TEST_F(StickerPhaseTemplateTest, ASpareTakesTheEmblemOfTheFolderItIsTakenIn) {
+    const engine::ObjectTemplate& objectTemplate = *engine::ObjectTemplates::Find("StickerPhase");
+    ASSERT_TRUE(objectTemplate.keepsSpare);
+    engine::Scene& scene = engine::Scene::Current();
+    scene.KeepSpare(objectTemplate);
+    ASSERT_TRUE(scene.BuildSpare());
+    ASSERT_EQ(scene.spareCount(), 1u);
+
+    gametest::TempFolder bare;
+    engine::DataPaths::SetReadOnlyDataPath(bare.path());
+    world.ClearLog();
+    GameObject& made = Make("StickerPhase");
+    EXPECT_EQ(scene.spareCount(), 0u) << "the spare was taken";
+    world.Step();
+    MeshDecal& emblem = *made.GetComponentInChildren<MeshDecal>();
+    EXPECT_FALSE(emblem.material()->GetTexture(Sticker::kBaseMap));
+    EXPECT_NE(Errors().find("sticker_heroes_star"), std::string::npos) << Errors();
+    EXPECT_GE(emblem.mesh()->triangles(0).size(), 3u * 8) << "the cut came with the spare";
 }
 
 // The emblem is a real cut of the stand's drum, facing the view, with its sticker picture.

@@ -1,7 +1,9 @@
 #include "content/scene/MainScene.h"
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "content/check/ContentCheck.h"
 #include "content/interface/AdsCanvasContent.h"
@@ -128,9 +130,13 @@ void PrepareAhead() {
 }
 
 // The big step hierarchies are built ahead over the loading frames, and again after each use.
+// The choice first: the first level opens on it as soon as the loading ends.
 void KeepSpares() {
-    for (const engine::ObjectTemplate& objectTemplate : ContentTemplates::All())
-        engine::Scene::Current().KeepSpare(objectTemplate);
+    std::vector<const engine::ObjectTemplate*> wanted;
+    for (const engine::ObjectTemplate& objectTemplate : ContentTemplates::All()) wanted.push_back(&objectTemplate);
+    std::stable_partition(wanted.begin(), wanted.end(),
+                          [](const engine::ObjectTemplate* t) { return t->name == "ChoicePhase"; });
+    for (const engine::ObjectTemplate* objectTemplate : wanted) engine::Scene::Current().KeepSpare(*objectTemplate);
 }
 
 } // namespace

@@ -69,7 +69,9 @@ void ChocolateShellTemplate::PrepareTiles() {
 
 int ChocolateShellTemplate::MinimumCount() { return static_cast<int>(Tiles().size()) / 10; }
 
-GameObject& ChocolateShellTemplate::Build() {
+GameObject& ChocolateShellTemplate::Build() { return BuildInSteps().Finish(); }
+
+engine::BuildSteps ChocolateShellTemplate::BuildInSteps() {
     GameObject& shell = GameObject::Create("ChocolateShell");
     auto chocolate = ToonMaterial::Plastic("Milk chocolate", ChocolateShellTemplate::kMilkChocolate, 0.75f);
     chocolate->SetFloat("_OutlineWidth", 1.2f);
@@ -79,7 +81,10 @@ GameObject& ChocolateShellTemplate::Build() {
     const auto& tiles = Tiles();
     std::vector<EggPart*> parts;
     parts.reserve(tiles.size());
-    for (int i = 0; i < static_cast<int>(tiles.size()); ++i) parts.push_back(&AddTile(shell, i, tiles[i], materials));
+    for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
+        parts.push_back(&AddTile(shell, i, tiles[i], materials));
+        if ((i + 1) % kTilesPerStep == 0) co_await engine::BuildSteps::Pause();
+    }
     for (size_t i = 0; i < tiles.size(); ++i) {
         parts[i]->connectedEggs.reserve(tiles[i].neighbours.size());
         for (int neighbour : tiles[i].neighbours) parts[i]->connectedEggs.emplace_back(parts[neighbour]);
@@ -91,5 +96,5 @@ GameObject& ChocolateShellTemplate::Build() {
     egg.destroyableCount = kDestroyableCount;
     egg.checkForMinimum = true;
     egg.minimumCount = MinimumCount();
-    return shell;
+    co_return shell;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/meshes/VoronoiShellMesh.h"
+#include "engine/core/BuildSteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 
@@ -26,4 +27,8 @@ public:
     // About a tenth of the tiles: below this many left, the rest crumble at once.
     static int MinimumCount();
     static engine::GameObject& Build();
+    // The same, a few dozen tiles a step, so that a spare costs no frame much.
+    static engine::BuildSteps BuildInSteps();
+
+    static constexpr int kTilesPerStep = 30;
 };

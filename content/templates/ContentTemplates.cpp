@@ -67,13 +67,13 @@ std::vector<engine::ObjectTemplate> CollectTemplates() {
     for (const RoomTheme& theme : RoomThemes::All())
         templates.push_back(
             {RoomBuilder::TemplateName(theme.setType), [&theme]() -> GameObject& { return RoomBuilder::Build(theme); }});
-    templates.push_back({ShelfKeeperTemplate::kName, ShelfKeeperTemplate::Build});
+    templates.push_back(WithSpare(ShelfKeeperTemplate::kName, ShelfKeeperTemplate::Build));
     for (const ShelfKeeperTemplate::ViewLook& view : ShelfKeeperTemplate::Views())
         templates.push_back({ShelfKeeperTemplate::ShelfObjectName(view),
                              [&view]() -> GameObject& { return ShelfKeeperTemplate::BuildShelfObject(view); }});
     templates.push_back({CollectionContent::kPlaceItemFx, CollectionContent::BuildPlaceItemFx});
     templates.push_back({"FinishShine", FinishShineTemplate::Build});
-    templates.push_back(WithSpare("ChocolateShell", ChocolateShellTemplate::Build));
+    templates.push_back(engine::ObjectTemplate::InSteps("ChocolateShell", ChocolateShellTemplate::BuildInSteps, true));
     templates.push_back({"ToyMallet", ToyMalletTemplate::Build});
     templates.push_back({"EggHolderCup", EggHolderTemplate::Build});
     templates.push_back({"ToyCapsule", ToyCapsuleTemplate::Build});

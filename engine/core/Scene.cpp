@@ -136,7 +136,7 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, Vector3 pos
 Scene::Spare& Scene::WantedSpare(const ObjectTemplate& objectTemplate) {
     for (Spare& spare : spares_)
         if (spare.objectTemplate.name == objectTemplate.name) return spare;
-    return spares_.emplace_back(Spare{objectTemplate, nullptr, {}, false});
+    return spares_.emplace_back(Spare{objectTemplate, nullptr, {}, false, std::nullopt, {}});
 }
 
 void Scene::KeepSpare(const ObjectTemplate& objectTemplate) {
@@ -146,6 +146,8 @@ void Scene::KeepSpare(const ObjectTemplate& objectTemplate) {
 GameObject* Scene::TakeSpare(const ObjectTemplate& objectTemplate) {
     if (!objectTemplate.keepsSpare) return nullptr;
     Spare& spare = WantedSpare(objectTemplate);
+    // One under way is finished now: its steps so far are not wasted.
+    if (spare.building && !AdvanceSpare(spare, true)) return nullptr;
     if (!spare.root) return nullptr;
     // Where a fresh build would have put it: last among the roots, its components next to close.
     GameObject* root = std::exchange(spare.root, nullptr);
@@ -159,35 +161,60 @@ bool Scene::BuildSpare() {
     if (inConstruction()) return false;
     auto wanted = std::find_if(spares_.begin(), spares_.end(), [](const Spare& s) { return !s.root && !s.refused; });
     if (wanted == spares_.end()) return false;
-    // A reference, which outlives the builder wanting other spares.
-    Spare& spare = *wanted;
+    AdvanceSpare(*wanted, false);
+    return true;
+}
+
+bool Scene::AdvanceSpare(Spare& spare, bool toTheEnd) {
     const size_t rootCount = roots_.size();
     const size_t mark = constructed_.size();
     OpenConstruction();
     GameObject* root = nullptr;
+    bool failed = false;
     try {
-        root = &spare.objectTemplate.build();
+        const ObjectTemplate& objectTemplate = spare.objectTemplate;
+        if (!objectTemplate.buildInSteps) root = &objectTemplate.build();
+        else {
+            if (!spare.building) spare.building.emplace(objectTemplate.buildInSteps());
+            root = toTheEnd ? &spare.building->Finish() : spare.building->Step();
+        }
     } catch (const std::exception& e) {
         Log::Error("A spare of template '" + spare.objectTemplate.name + "' failed to build: " + e.what());
+        failed = true;
     } catch (...) {
         Log::Error("A spare of template '" + spare.objectTemplate.name + "' failed to build");
+        failed = true;
     }
-    std::vector<Component*> built(constructed_.begin() + static_cast<std::ptrdiff_t>(mark), constructed_.end());
+    // Nothing of a spare is seen until it is taken, not even between its steps.
+    spare.awaiting.insert(spare.awaiting.end(), constructed_.begin() + static_cast<std::ptrdiff_t>(mark), constructed_.end());
     constructed_.resize(mark);
     --constructionDepth_;
-    if (root && roots_.size() == rootCount + 1 && roots_.back() == &root->transform()) {
-        roots_.pop_back();
-        spare.root = root;
-        spare.awaiting = std::move(built);
+    spare.loose.insert(spare.loose.end(), roots_.begin() + static_cast<std::ptrdiff_t>(rootCount), roots_.end());
+    roots_.resize(rootCount);
+    std::erase_if(spare.loose, [](const Transform* t) { return t->parent() != nullptr; });
+    if (failed) {
+        RefuseSpare(spare);
         return true;
     }
-    if (root)
-        Log::Warning("Template '" + spare.objectTemplate.name +
-                     "' builds more than one root, so it keeps no spare; it is built when instantiated");
-    spare.refused = true;
-    // Nothing of it has run a hook, so it goes without any.
-    while (roots_.size() > rootCount) DestroyNow(roots_.back()->gameObject());
+    if (!root) return false;
+    spare.building.reset();
+    if (spare.loose.size() == 1 && spare.loose.front() == &root->transform()) {
+        spare.loose.clear();
+        spare.root = root;
+        return true;
+    }
+    Log::Warning("Template '" + spare.objectTemplate.name +
+                 "' builds more than one root, so it keeps no spare; it is built when instantiated");
+    RefuseSpare(spare);
     return true;
+}
+
+void Scene::RefuseSpare(Spare& spare) {
+    spare.refused = true;
+    spare.building.reset();
+    spare.awaiting.clear();
+    // Nothing of it has run a hook, so it goes without any.
+    for (Transform* loose : std::exchange(spare.loose, {})) DestroyNow(loose->gameObject());
 }
 
 size_t Scene::spareCount() const {
@@ -196,9 +223,10 @@ size_t Scene::spareCount() const {
 
 void Scene::DestroySpares() {
     for (Spare& spare : spares_) {
-        if (!spare.root) continue;
+        spare.building.reset();
         spare.awaiting.clear();
-        DestroyNow(*std::exchange(spare.root, nullptr));
+        for (Transform* loose : std::exchange(spare.loose, {})) DestroyNow(loose->gameObject());
+        if (spare.root) DestroyNow(*std::exchange(spare.root, nullptr));
     }
 }
 

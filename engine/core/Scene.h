@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -196,7 +197,13 @@ private:
         std::vector<Component*> awaiting;
         // Its builder made more than one root or failed: it is built on the spot only.
         bool refused = false;
+        // A build in steps under way, and the objects its steps left without a parent so far.
+        std::optional<BuildSteps> building;
+        std::vector<Transform*> loose;
     };
+    // Runs the spare's builder, a step or to the end; false when it is still under way.
+    bool AdvanceSpare(Spare& spare, bool toTheEnd);
+    void RefuseSpare(Spare& spare);
     // A deque: a builder may want another template's spare while its own slot is in use.
     std::deque<Spare> spares_;
 

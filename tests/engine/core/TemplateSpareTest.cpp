@@ -32,11 +32,31 @@ private:
     }
 };
 
+int stepBuilds = 0;
+bool stepFails = false;
+
+// The shell of the fixture below in three steps: the root, then a part a step.
+BuildSteps ShellInSteps() {
+    ++stepBuilds;
+    GameObject& root = GameObject::Create("shell");
+    root.AddComponent<Noter>();
+    for (const char* name : {"left", "right"}) {
+        co_await BuildSteps::Pause();
+        if (stepFails && std::string(name) == "right") throw std::runtime_error("cracked");
+        GameObject& part = GameObject::Create(name);
+        part.transform().SetParent(&root.transform(), false);
+        part.AddComponent<Noter>();
+    }
+    co_return root;
+}
+
 class TemplateSpareTest : public ::testing::Test {
 protected:
     // Every frame counts as quiet unless a test says otherwise.
     TemplateSpareTest() {
         journal.clear();
+        stepBuilds = 0;
+        stepFails = false;
         world.loop().SetSpareWork(std::chrono::hours(1));
     }
 
@@ -213,6 +233,72 @@ TEST_F(TemplateSpareTest, ABuilderOfASpareMayInstantiateATemplateThatKeepsOneToo
     EXPECT_TRUE(journal.empty());
     GameObject& taken = Instantiate(box);
     EXPECT_EQ(taken.transform().childCount(), 1);
+    EXPECT_EQ(journal, kShellHooks);
+}
+
+TEST_F(TemplateSpareTest, ASpareInStepsIsBuiltAStepAQuietFrameUnseenAndTakenLikeAFreshOne) {
+    const ObjectTemplate steps = ObjectTemplate::InSteps("Steps", ShellInSteps, true);
+    GameObject& fresh = Instantiate(steps);
+    EXPECT_EQ(journal, kShellHooks);
+    EXPECT_EQ(fresh.transform().childCount(), 2);
+    journal.clear();
+    const size_t roots = world.scene().roots().size();
+    const size_t objects = world.scene().objectCount();
+
+    for (size_t step = 1; step <= 3; ++step) {
+        world.Step();
+        EXPECT_EQ(world.scene().objectCount(), objects + step) << step;
+        EXPECT_EQ(world.scene().roots().size(), roots) << step;
+        EXPECT_EQ(Noters(), 3u) << step;
+        EXPECT_EQ(world.scene().spareCount(), step == 3 ? 1u : 0u) << step;
+    }
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(stepBuilds, 2);
+
+    GameObject& taken = Instantiate(steps);
+    EXPECT_EQ(stepBuilds, 2);
+    EXPECT_EQ(journal, kShellHooks);
+    EXPECT_EQ(taken.transform().childCount(), 2);
+    EXPECT_EQ(world.scene().roots().size(), roots + 1);
+}
+
+TEST_F(TemplateSpareTest, TakingASpareHalfBuiltFinishesItInsteadOfStartingAgain) {
+    const ObjectTemplate steps = ObjectTemplate::InSteps("Steps", ShellInSteps, true);
+    world.scene().KeepSpare(steps);
+    ASSERT_TRUE(world.scene().BuildSpare());
+    ASSERT_EQ(world.scene().spareCount(), 0u);
+    GameObject& holder = GameObject::Create("holder");
+    GameObject& taken = Instantiate(steps, &holder.transform());
+    EXPECT_EQ(stepBuilds, 1);
+    EXPECT_EQ(journal, kShellHooks);
+    EXPECT_EQ(taken.transform().parent(), &holder.transform());
+    EXPECT_EQ(taken.transform().childCount(), 2);
+    EXPECT_EQ(Noters(), 3u);
+}
+
+TEST_F(TemplateSpareTest, AStepThatThrowsOrASceneLoadMidwayLeavesNothingOfTheSpare) {
+    const ObjectTemplate steps = ObjectTemplate::InSteps("Steps", ShellInSteps, true);
+    const size_t objects = world.scene().objectCount();
+    stepFails = true;
+    world.scene().KeepSpare(steps);
+    for (int step = 0; step < 3; ++step) world.scene().BuildSpare();
+    EXPECT_TRUE(world.HasLog(LogLevel::Error, "A spare of template 'Steps' failed to build: cracked"));
+    EXPECT_EQ(world.scene().objectCount(), objects);
+    EXPECT_EQ(world.scene().spareCount(), 0u);
+    EXPECT_FALSE(world.scene().BuildSpare()) << "not tried again";
+
+    Scene::RegisterScene(42, [] { GameObject::Create("next"); });
+    stepFails = false;
+    ObjectTemplate lid = ObjectTemplate::InSteps("Lid", ShellInSteps, true);
+    world.scene().KeepSpare(lid);
+    ASSERT_TRUE(world.scene().BuildSpare());
+    LoadScene(42);
+    world.Step();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(world.scene().spareCount(), 0u);
+    world.Step(3);
+    EXPECT_EQ(world.scene().spareCount(), 1u) << "built again, a step a frame";
+    EXPECT_EQ(Instantiate(lid).transform().childCount(), 2);
     EXPECT_EQ(journal, kShellHooks);
 }
 

@@ -51,8 +51,9 @@ public:
     // next Instantiate takes the spare rather than building, and its hooks run then. Until it
     // is taken nothing of a spare is seen: it is no root and none of its hooks has run.
     void KeepSpare(const ObjectTemplate& objectTemplate);
-    // Builds one wanted spare; false when none is wanted. The frame loop calls it in frames
-    // with time left, so that a big hierarchy is not built in the frame that shows it.
+    // Builds one wanted spare, or the next step of one whose template builds in steps; false
+    // when none is wanted. The frame loop calls it in frames with time left, so that a big
+    // hierarchy is not built in the frame that shows it. A spare taken half built is finished.
     bool BuildSpare();
     size_t spareCount() const;
 

@@ -61,10 +61,11 @@ void FrameLoop::RunFrame(double realSeconds) {
     const Clock::time_point renderEnd = Clock::now();
     scene_.sequences().ResumeEndOfFrameWaits();
     scene_.RunEndOfFrame();
-    // Drawing (and a wait for the display) is not the frame's own work.
+    // Drawing is not the frame's own work when it comes to building ahead, or a software
+    // renderer would leave no frame quiet; freeing is held to the whole frame.
     const auto work = [&] { return (renderStart - start) + (Clock::now() - renderEnd); };
     if (work() < spareWork_) scene_.BuildSpare();
-    scene_.FreeDead(kFrameWork - work());
+    scene_.FreeDead(kFrameWork - (Clock::now() - start));
 }
 
 } // namespace engine

@@ -9,15 +9,16 @@ class Scene;
 // One frame, in order: systems' frame start (loads completed, input routed); fixed steps
 // (starts, OnFixedUpdate, physics, fixed-step sequences); starts; OnUpdate; sequences; tweens (and the sequences they release);
 // OnLateUpdate; render; end-of-frame sequences; deferred destroys and scene loads; then, in a
-// frame whose own work left time, one wanted spare of a template (Scene::KeepSpare); last, the
-// memory of destroyed objects, for what is left of the frame's share.
+// frame whose own work left time, one wanted spare of a template or a step of it
+// (Scene::KeepSpare); last, the memory of destroyed objects, for what is left of the frame's
+// share.
 class FrameLoop {
 public:
     static constexpr double kMaxDeltaTime = 1.0 / 3.0;
     // Below this much work a frame has room for a spare: the largest builds take most of a
     // millisecond.
     static constexpr std::chrono::microseconds kSpareWork{120};
-    // The work a frame is given; freeing destroyed objects takes what the rest left.
+    // The time a frame is given; freeing destroyed objects takes what the rest left.
     static constexpr std::chrono::microseconds kFrameWork{400};
 
     explicit FrameLoop(Scene& scene) : scene_(scene) {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchLines.h"
 #include "engine/log/Log.h"
 #include "tests/game/support/TempFolder.h"
 #include "tests/selfplay/SelfPlay.h"
@@ -18,6 +19,7 @@ constexpr size_t kFramesTold = 8;
 
 struct Frame {
     double seconds;
+    double cpuSeconds;
     std::string step;
 };
 
@@ -25,6 +27,9 @@ struct Frame {
 // lockstep's waits for loader and projection threads taken off, as the game never makes them.
 // Start-up, behind the loading screen, is not a level's. The slowest frames and their steps go
 // to stderr. One run a process: the game's start-up hooks and its sticker store belong to it.
+// Beside it, `level_busiest_frame_cpu`: the most CPU time the main thread spent in one frame,
+// which tells the frame's own work from time the machine gave to others; no more than the
+// frame's wall time, as the lockstep's waits spend some CPU of their own.
 void level_busiest_frame(benchmark::State& state) {
     for (auto _ : state) {
         gametest::TempFolder data;
@@ -34,8 +39,8 @@ void level_busiest_frame(benchmark::State& state) {
         options.dataDir = data.path().string();
         options.contentDir = TOYEGGS_CONTENT_DATA;
         std::vector<Frame> frames;
-        options.onFrame = [&](double seconds, const std::string& step) {
-            if (step != "start-up") frames.push_back({seconds, step});
+        options.onFrame = [&](double seconds, double cpuSeconds, const std::string& step) {
+            if (step != "start-up") frames.push_back({seconds, std::min(cpuSeconds, seconds), step});
         };
         engine::Log::SetStderrEnabled(false);
         selfplay::SelfPlay play(options);
@@ -46,11 +51,16 @@ void level_busiest_frame(benchmark::State& state) {
             return;
         }
         const auto over = std::count_if(frames.begin(), frames.end(), [](const Frame& f) { return f.seconds > 1e-3; });
+        const auto busiest = std::max_element(frames.begin(), frames.end(),
+                                              [](const Frame& a, const Frame& b) { return a.cpuSeconds < b.cpuSeconds; });
+        bench::RecordCustomLine("level_busiest_frame_cpu", busiest->cpuSeconds * 1e6, "us");
         const size_t told = std::min(kFramesTold, frames.size());
         std::partial_sort(frames.begin(), frames.begin() + told, frames.end(),
                           [](const Frame& a, const Frame& b) { return a.seconds > b.seconds; });
         std::fprintf(stderr, "level_busiest_frame: %td of %zu frames over 1 ms; the slowest:\n", over, frames.size());
-        for (size_t i = 0; i < told; ++i) std::fprintf(stderr, "  %8.0f us  %s\n", frames[i].seconds * 1e6, frames[i].step.c_str());
+        for (size_t i = 0; i < told; ++i)
+            std::fprintf(stderr, "  %8.0f us (%4.0f us of CPU)  %s\n", frames[i].seconds * 1e6, frames[i].cpuSeconds * 1e6,
+                         frames[i].step.c_str());
         state.SetIterationTime(frames.front().seconds);
     }
 }

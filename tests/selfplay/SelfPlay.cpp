@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -41,6 +42,12 @@ namespace selfplay {
 namespace {
 
 constexpr int kScene = 0;
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // What the lockstep made the frames wait for loader and projection threads so far.
 double LockstepWaitSeconds() {
@@ -154,11 +161,12 @@ void SelfPlay::RunFrame(engine::FrameLoop& loop) {
     const bool shoot = graphics_ && !pendingShot_.empty();
     if (graphics_) graphics_->backend().SetWantsFrames(shoot);
     const double waited = LockstepWaitSeconds();
+    const double cpuStart = ThreadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     loop.RunFrame(kFrameSeconds);
     if (options_.onFrame) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        options_.onFrame(seconds - (LockstepWaitSeconds() - waited), StepName());
+        options_.onFrame(seconds - (LockstepWaitSeconds() - waited), ThreadCpuSeconds() - cpuStart, StepName());
     }
     clock_ += kFrameSeconds;
     if (shoot)

@@ -29,9 +29,10 @@ struct SelfPlayOptions {
     // so that its memory figures are the game's alone.
     bool keepLines = true;
     // Told of each frame's wall seconds of logic and physics, less the lockstep's waits for the
-    // loader and projection threads, and of the step it ran: for benchmarks. Frames are not drawn
-    // but for screenshots.
-    std::function<void(double seconds, const std::string& step)> onFrame;
+    // loader and projection threads, of the main thread's CPU seconds in it (which other work on
+    // a busy machine does not inflate) and of the step it ran: for benchmarks. Frames are not
+    // drawn but for screenshots.
+    std::function<void(double seconds, double cpuSeconds, const std::string& step)> onFrame;
     // Strategies, by name, whose steps are left alone: a stall made on purpose.
     std::set<std::string> idle;
 };

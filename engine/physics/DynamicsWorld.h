@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
 namespace engine {
 
 // Bullet's world, with objects entering the broadphase in the box their first renewal gives
@@ -16,6 +18,12 @@ public:
 
     void addCollisionObject(btCollisionObject* object, int group, int mask) override;
 
+    // While held, kinematic objects enter the tree without searching it for their pairs: the
+    // pair filter lets a kinematic object pair with moving bodies only, so PairHeldWith, given
+    // those, pairs them at the cost of a box test each. For many parts arriving among few movers.
+    void HoldKinematicPairs() { holdKinematicPairs_ = true; }
+    void PairHeldWith(const std::vector<btCollisionObject*>& movers);
+
 private:
     // Whether the next renewal of the boxes takes this object's, as updateAabbs chooses.
     bool Renewed(const btCollisionObject& object) const;
@@ -24,6 +32,8 @@ private:
     void RenewalBox(const btCollisionObject& object, btVector3& low, btVector3& high) const;
 
     btDbvtBroadphase& broadphase_;
+    bool holdKinematicPairs_ = false;
+    std::vector<btCollisionObject*> held_;
 };
 
 } // namespace engine

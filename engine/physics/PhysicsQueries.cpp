@@ -11,6 +11,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionObjects.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/ExactRaycast.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -33,6 +33,11 @@ constexpr float kSleepSpeed = 0.1f;
 // every leaf is reinserted once (a full top-down rebuild costs thirty times more).
 constexpr int kBroadphaseTidyAfter = 64;
 
+// Kinematic arrivals are paired by box tests from this many in one pass, while at most so many
+// bodies move.
+constexpr std::ptrdiff_t kHeldPairsFrom = 16;
+constexpr std::ptrdiff_t kHeldPairsMovers = 64;
+
 // Pairs worth simulating: their solid layers collide, and at least one side moves.
 class LayerPairFilter : public btOverlapFilterCallback {
 public:
@@ -450,10 +455,13 @@ void PhysicsWorld::ProcessQueue() {
         }
         collidersInProcess_.clear();
         bodiesInProcess_.swap(bodyQueue_);
+        const bool holdPairs = ManyKinematicArrivals();
+        if (holdPairs) dynamics_->HoldKinematicPairs();
         for (Rigidbody* body : bodiesInProcess_) {
             body->queued_ = false;
             RebuildBody(*body);
         }
+        if (holdPairs) dynamics_->PairHeldWith(Movers());
         bodiesInProcess_.clear();
         jointsInProcess_.swap(jointQueue_);
         for (Joint* joint : jointsInProcess_) {
@@ -467,6 +475,23 @@ void PhysicsWorld::ProcessQueue() {
         for (btDbvt& tree : broadphase_->m_sets) tree.optimizeIncremental(tree.m_leaves);
         arrivals_ = 0;
     }
+}
+
+// A shell of parts arriving at once, among few bodies that move: see HoldKinematicPairs.
+bool PhysicsWorld::ManyKinematicArrivals() const {
+    const auto kinematic = std::count_if(bodiesInProcess_.begin(), bodiesInProcess_.end(),
+                                         [](const Rigidbody* body) { return body->isKinematic_; });
+    if (kinematic < kHeldPairsFrom) return false;
+    const auto moving = std::count_if(bodies_.begin(), bodies_.end(),
+                                      [](const Rigidbody* body) { return body->inWorld_ && !body->isKinematic_; });
+    return moving <= kHeldPairsMovers;
+}
+
+std::vector<btCollisionObject*> PhysicsWorld::Movers() const {
+    std::vector<btCollisionObject*> movers;
+    for (Rigidbody* body : bodies_)
+        if (body->inWorld_ && !body->isKinematic_) movers.push_back(body->body_.get());
+    return movers;
 }
 
 void PhysicsWorld::Bind(Collider& collider) {

@@ -13,12 +13,12 @@ class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
 class btConstraintSolver;
-class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 
 namespace engine {
 
 class Collider;
+class DynamicsWorld;
 class Joint;
 class PhysicsQueries;
 class Rigidbody;
@@ -105,6 +105,8 @@ private:
     // Leaves every pair, and filters the object out of new ones.
     void Unpair(btCollisionObject& object);
     static void BodyFilter(const Rigidbody& body, uint32_t& group, uint32_t& mask);
+    bool ManyKinematicArrivals() const;
+    std::vector<btCollisionObject*> Movers() const;
     // A body's Bullet side, made with the component so that a template's spare brings it along.
     static void MakeBulletBody(Rigidbody& body);
     void ApplyBodyFilter(Rigidbody& body);
@@ -144,7 +146,7 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<btConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<DynamicsWorld> dynamics_;
     std::unique_ptr<PhysicsQueries> queries_;
     std::unique_ptr<TriggerTracker> triggers_;
 

@@ -9,6 +9,7 @@
 #include "engine/log/LoggedCall.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionObjects.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -360,6 +361,35 @@ TEST_F(RigidbodyTest, ABodyOnAnInactiveObjectLeavesTheWorldAndComesBackAtRest) {
     EXPECT_EQ(body.velocity(), Vector3::zero());
     world.Step(10);
     EXPECT_LT(crate.transform().position().y, heldAt);
+}
+
+// Many kinematic parts arriving at once are paired with the bodies that move by box tests, not
+// by the tree: a sleeping body they land against must still be met, woken and pushed out. For a
+// handful of parts, the tree's own search does it.
+TEST_F(RigidbodyTest, KinematicPartsArrivingTogetherWakeAndPushTheSleepingBodyTheyMeet) {
+    for (int parts : {3, 20}) {
+        SCOPED_TRACE(parts);
+        GameObject& floor = Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+        GameObject& crate = Box("crate", {0, 0.5f, 0});
+        Rigidbody& body = crate.AddComponent<Rigidbody>();
+        world.Step(300);
+        ASSERT_TRUE(body.IsSleeping());
+        const float restX = crate.transform().position().x;
+        std::vector<GameObject*> made;
+        for (int i = 0; i < parts; ++i) {
+            // The first overlaps the crate's side; the rest stand in a row away from it.
+            GameObject& part = Box("part", {0.85f + 1.1f * static_cast<float>(i), 0.5f, 0});
+            part.AddComponent<Rigidbody>().SetIsKinematic(true);
+            made.push_back(&part);
+        }
+        world.Step(10);
+        EXPECT_FALSE(body.IsSleeping());
+        EXPECT_LT(crate.transform().position().x, restX - 0.05f);
+        for (GameObject* part : made) Destroy(*part);
+        Destroy(crate);
+        Destroy(floor);
+        world.Step();
+    }
 }
 
 TEST_F(RigidbodyTest, BadValuesAreRefused) {

@@ -1,9 +1,7 @@
 #include "content/scene/MainScene.h"
 
-#include <algorithm>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "content/check/ContentCheck.h"
 #include "content/interface/AdsCanvasContent.h"
@@ -31,6 +29,7 @@
 #include "content/templates/FragmentCapsuleTemplate.h"
 #include "content/templates/SceneObjects.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/assets/ObjectTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -132,11 +131,9 @@ void PrepareAhead() {
 // The big step hierarchies are built ahead over the loading frames, and again after each use.
 // The choice first: the first level opens on it as soon as the loading ends.
 void KeepSpares() {
-    std::vector<const engine::ObjectTemplate*> wanted;
-    for (const engine::ObjectTemplate& objectTemplate : ContentTemplates::All()) wanted.push_back(&objectTemplate);
-    std::stable_partition(wanted.begin(), wanted.end(),
-                          [](const engine::ObjectTemplate* t) { return t->name == "ChoicePhase"; });
-    for (const engine::ObjectTemplate* objectTemplate : wanted) engine::Scene::Current().KeepSpare(*objectTemplate);
+    engine::Scene& scene = engine::Scene::Current();
+    if (const engine::ObjectTemplate* choice = engine::ObjectTemplates::Find("ChoicePhase")) scene.KeepSpare(*choice);
+    for (const engine::ObjectTemplate& objectTemplate : ContentTemplates::All()) scene.KeepSpare(objectTemplate);
 }
 
 } // namespace

@@ -99,7 +99,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) {
 
 void MeshCollider::RememberHull() {
     hullScale_ = Vector3::one();
-    hull_ = convex_ ? HullCache::Find(vertices_, hullScale_) : nullptr;
+    hull_ = convex_ && !vertices_.empty() ? HullCache::Find(vertices_, hullScale_) : nullptr;
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(Vector3 scale) {

@@ -477,20 +477,22 @@ void PhysicsWorld::ProcessQueue() {
     }
 }
 
+bool PhysicsWorld::Moves(const Rigidbody& body) { return body.inWorld_ && !body.isKinematic_; }
+
 // A shell of parts arriving at once, among few bodies that move: see HoldKinematicPairs.
 bool PhysicsWorld::ManyKinematicArrivals() const {
     const auto kinematic = std::count_if(bodiesInProcess_.begin(), bodiesInProcess_.end(),
                                          [](const Rigidbody* body) { return body->isKinematic_; });
     if (kinematic < kHeldPairsFrom) return false;
-    const auto moving = std::count_if(bodies_.begin(), bodies_.end(),
-                                      [](const Rigidbody* body) { return body->inWorld_ && !body->isKinematic_; });
-    return moving <= kHeldPairsMovers;
+    return std::count_if(bodies_.begin(), bodies_.end(), [](const Rigidbody* body) { return Moves(*body); }) <=
+           kHeldPairsMovers;
 }
 
+// Taken after the pass, so that bodies it brought in or set moving are among them.
 std::vector<btCollisionObject*> PhysicsWorld::Movers() const {
     std::vector<btCollisionObject*> movers;
     for (Rigidbody* body : bodies_)
-        if (body->inWorld_ && !body->isKinematic_) movers.push_back(body->body_.get());
+        if (Moves(*body)) movers.push_back(body->body_.get());
     return movers;
 }
 

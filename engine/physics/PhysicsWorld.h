@@ -105,6 +105,7 @@ private:
     // Leaves every pair, and filters the object out of new ones.
     void Unpair(btCollisionObject& object);
     static void BodyFilter(const Rigidbody& body, uint32_t& group, uint32_t& mask);
+    static bool Moves(const Rigidbody& body);
     bool ManyKinematicArrivals() const;
     std::vector<btCollisionObject*> Movers() const;
     // A body's Bullet side, made with the component so that a template's spare brings it along.

@@ -78,6 +78,15 @@ protected:
 
     size_t Noters() const { return FindObjectsOfType<Noter>().size(); }
 
+    // Builds a spare of `kept` (a step of it, if it builds in steps), then loads another scene.
+    void LoadASceneOverASpareOf(const ObjectTemplate& kept, int sceneIndex) {
+        Scene::RegisterScene(sceneIndex, [] { GameObject::Create("next"); });
+        world.scene().KeepSpare(kept);
+        ASSERT_TRUE(world.scene().BuildSpare());
+        LoadScene(sceneIndex);
+        world.Step();
+    }
+
     engine::testing::World world;
     int builds = 0;
 };
@@ -178,12 +187,8 @@ TEST_F(TemplateSpareTest, ABuilderOfTwoRootsOrOneThatThrowsKeepsNoSpareAndLeaves
 }
 
 TEST_F(TemplateSpareTest, SparesGoWithASceneLoadWithoutHooksAndAreBuiltAgain) {
-    Scene::RegisterScene(41, [] { GameObject::Create("next"); });
     const ObjectTemplate shell = Shell();
-    world.scene().KeepSpare(shell);
-    ASSERT_TRUE(world.scene().BuildSpare());
-    LoadScene(41);
-    world.Step();
+    LoadASceneOverASpareOf(shell, 41);
     EXPECT_TRUE(journal.empty());
     // The frame that loaded the scene had time for a new one.
     EXPECT_EQ(world.scene().spareCount(), 1u);
@@ -287,13 +292,9 @@ TEST_F(TemplateSpareTest, AStepThatThrowsOrASceneLoadMidwayLeavesNothingOfTheSpa
     EXPECT_EQ(world.scene().spareCount(), 0u);
     EXPECT_FALSE(world.scene().BuildSpare()) << "not tried again";
 
-    Scene::RegisterScene(42, [] { GameObject::Create("next"); });
     stepFails = false;
-    ObjectTemplate lid = ObjectTemplate::InSteps("Lid", ShellInSteps, true);
-    world.scene().KeepSpare(lid);
-    ASSERT_TRUE(world.scene().BuildSpare());
-    LoadScene(42);
-    world.Step();
+    const ObjectTemplate lid = ObjectTemplate::InSteps("Lid", ShellInSteps, true);
+    LoadASceneOverASpareOf(lid, 42);
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(world.scene().spareCount(), 0u);
     world.Step(3);

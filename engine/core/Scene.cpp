@@ -389,6 +389,7 @@ void Scene::SetEnabled(Component& component, bool enabled) {
 }
 
 void Scene::Reparent(Transform& transform, Transform* parent, int index) {
+    ++reparents_;
     for (Transform* up = parent; up; up = up->parent())
         if (up == &transform) throw std::invalid_argument("SetParent: an object cannot be parented to its own descendant");
     if (transform.parent_) {
@@ -435,10 +436,13 @@ void Scene::DestroyNow(Object& object) {
 void Scene::DestroyObjectNow(GameObject& root) {
     DyingTree tree{root, ++destroySerial_, {}};
     for (;;) {
+        // What was collected is the tree's until a hook moves something.
+        const uint64_t collectedAt = reparents_;
+        const auto outOfTree = [&](const GameObject& o) { return reparents_ != collectedAt && !tree.Holds(o); };
         // Each with whether this pass is what marked it destroying, so that a rescue takes it back.
         std::vector<std::pair<GameObject*, bool>> disabled;
         for (GameObject* o : tree.Collect()) {
-            if (o->tornDownMark_ == tree.serial || !tree.Holds(*o)) continue;
+            if (o->tornDownMark_ == tree.serial || outOfTree(*o)) continue;
             o->tornDownMark_ = tree.serial;
             o->dying_ = true;
             disabled.emplace_back(o, !o->IsDestroying());
@@ -448,7 +452,7 @@ void Scene::DestroyObjectNow(GameObject& root) {
         if (disabled.empty()) break;
         std::vector<GameObject*> rescued;
         for (auto [o, markedHere] : disabled) {
-            if (!tree.Holds(*o)) {
+            if (outOfTree(*o)) {
                 o->tornDownMark_ = 0;
                 o->dying_ = false;
                 if (markedHere) o->UnmarkDestroying();
@@ -462,6 +466,8 @@ void Scene::DestroyObjectNow(GameObject& root) {
         // Turned back on once all are unmarked, so each finds its rescued children ready.
         for (GameObject* o : rescued)
             if (!tree.Holds(*o)) ActivateSubtree(*o);
+        // Nothing moved: collecting again would find only what this pass tore down.
+        if (reparents_ == collectedAt) break;
     }
     for (GameObject* o : tree.order) {
         Transform* parent = o->transform().parent_;
@@ -472,9 +478,11 @@ void Scene::DestroyObjectNow(GameObject& root) {
 }
 
 void Scene::RunDestroyHooks(GameObject& object) {
-    std::vector<Component*> components;
-    for (auto& c : object.components_) components.push_back(c.get());
-    for (Component* c : components) {
+    StackRange range{activationStack_};
+    for (auto& c : object.components_) activationStack_.push_back(c.get());
+    const size_t end = activationStack_.size();
+    for (size_t i = range.begin; i < end; ++i) {
+        auto* c = static_cast<Component*>(activationStack_[i]);
         c->MarkDestroying();
         if (c->created_) CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }

@@ -185,6 +185,8 @@ private:
 
     // Each destroy takes one, for the marks it leaves on objects.
     uint64_t destroySerial_ = 0;
+    // Counts parent changes, so that a destroy whose hooks moved nothing skips its rechecks.
+    uint64_t reparents_ = 0;
     int constructionDepth_ = 0;
     std::vector<Component*> constructed_;
     uint64_t constructionCloses_ = 0;

@@ -20,6 +20,8 @@
 FoilVariantFrame::FoilVariantFrame(FoilFrameRow row) : targetEggScale(row.targetEggScale), row(std::move(row)) {}
 
 void FoilVariantFrame::Initialize(const LevelPhase&) {
+    // A chosen egg is on its way: the parts it hides are built hidden and wake once, when it arrives.
+    if (GameStash::eggFromChoice) SetEggParts(false);
     gameObject().SetActive(true);
     SetUpVariant();
     tutorialScreen = UI::UIScreens::Instance()->GetElement<UI::TutorialsScreen>();

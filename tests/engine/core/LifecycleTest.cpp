@@ -598,6 +598,42 @@ TEST_F(LifecycleTest, ChildMovedOutOfADyingParentStaysWhollyAlive) {
     }
 }
 
+// Leaves a parting gift under its own object, as an effect spawned on the way out does.
+class Leaver : public Behaviour {
+public:
+    void OnDisable() override {
+        if (fromDisable) Leave();
+    }
+    void OnDestroy() override {
+        if (!fromDisable) Leave();
+    }
+    void Leave() {
+        GameObject& gift = GameObject::Create("gift");
+        gift.transform().SetParent(&transform());
+        this->gift = &gift;
+    }
+
+    bool fromDisable = false;
+    Ref<GameObject> gift;
+};
+
+TEST_F(LifecycleTest, ChildrenADyingObjectsHooksGiveItGoWithIt) {
+    for (bool fromDisable : {true, false}) {
+        SCOPED_TRACE(fromDisable ? "from OnDisable" : "from OnDestroy");
+        GameObject& box = GameObject::Create("box");
+        GameObject& lid = GameObject::Create("lid");
+        lid.transform().SetParent(&box.transform());
+        auto& leaver = lid.AddComponent<Leaver>();
+        leaver.fromDisable = fromDisable;
+        world.Step();
+
+        Destroy(box);
+        world.Step();
+
+        EXPECT_EQ(world.scene().objectCount(), 0u) << "the gift went with the lid";
+    }
+}
+
 TEST_F(LifecycleTest, ChildMovedOutAfterItsOwnOnDestroyGoesWhollyWithTheParent) {
     GameObject& shelf = GameObject::Create("shelf");
     GameObject& box = GameObject::Create("box");

@@ -233,7 +233,7 @@ TEST_F(FoilVariantFrameTest, TheChosenEggSpinsOnceSettlesUnderTheHolderAndGivesW
         StandartFoilPhase& variant = CreateVariant();
         variant.eggSpot->SetPosition({0, 0.5f, 0});
         variant.Initialize(record);
-        EXPECT_TRUE(variant.eggParts[0]->activeSelf()) << "as authored until Play";
+        EXPECT_FALSE(variant.eggParts[0]->activeSelf()) << "hidden from the start: the chosen egg is coming";
         variant.Play();
         EXPECT_FALSE(variant.eggParts[0]->activeSelf());
         EXPECT_EQ(egg.transform().parent(), variant.eggSpot.get());

@@ -32,9 +32,14 @@ run: game
 test: build
 	ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 300
 
-# One core, as the figures are quoted.
+# One core, as the figures are quoted; but the levels' bench plays the game, whose loading and
+# writing threads run beside the frame on a core of their own, as on any device.
+UNPINNED_BENCHES = build/bench/bench_selfplay
 bench: build
-	@for b in build/bench/bench_*; do taskset -c 0 "$$b" --bench-lines || exit 1; done
+	@for b in build/bench/bench_*; do \
+		pin="taskset -c 0"; case " $(UNPINNED_BENCHES) " in *" $$b "*) pin=;; esac; \
+		$$pin "$$b" --bench-lines || exit 1; \
+	done
 
 SANITIZERS = ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp
 

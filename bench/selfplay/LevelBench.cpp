@@ -74,18 +74,26 @@ bool PlayInChild(const std::string& path, std::vector<Frame>& frames, std::strin
     return false;
 }
 
-// The self-play is played in lockstep, so every run plays the same frames: each frame's cost is
-// the least any run paid for it, which leaves out what a shared machine took from one run.
-bool FoldIntoLeast(std::vector<Frame>& least, const std::vector<Frame>& run) {
-    if (least.empty()) {
-        least = run;
-        return true;
-    }
-    if (run.size() != least.size()) return false;
-    for (size_t i = 0; i < run.size(); ++i) {
-        if (run[i].step != least[i].step) return false;
-        least[i].seconds = std::min(least[i].seconds, run[i].seconds);
-        least[i].cpuSeconds = std::min(least[i].cpuSeconds, run[i].cpuSeconds);
+// The self-play is played in lockstep, so every run plays the same frames: each frame is timed
+// at its median over the runs, which leaves out what a shared machine took from one run. False
+// when the runs did not play the same frames.
+bool MedianFrames(const std::vector<std::vector<Frame>>& runs, std::vector<Frame>& median) {
+    const std::vector<Frame>& first = runs.front();
+    for (const auto& run : runs)
+        if (run.size() != first.size()) return false;
+    median = first;
+    std::vector<double> seconds(runs.size()), cpuSeconds(runs.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        for (size_t r = 0; r < runs.size(); ++r) {
+            if (runs[r][i].step != first[i].step) return false;
+            seconds[r] = runs[r][i].seconds;
+            cpuSeconds[r] = runs[r][i].cpuSeconds;
+        }
+        const auto middle = static_cast<std::ptrdiff_t>(runs.size() / 2);
+        std::nth_element(seconds.begin(), seconds.begin() + middle, seconds.end());
+        std::nth_element(cpuSeconds.begin(), cpuSeconds.begin() + middle, cpuSeconds.end());
+        median[i].seconds = seconds[static_cast<size_t>(middle)];
+        median[i].cpuSeconds = cpuSeconds[static_cast<size_t>(middle)];
     }
     return true;
 }
@@ -101,7 +109,7 @@ void TellSlowest(std::vector<Frame> frames) {
     const size_t told = std::min(kFramesTold, frames.size());
     std::partial_sort(frames.begin(), frames.begin() + told, frames.end(),
                       [](const Frame& a, const Frame& b) { return a.seconds > b.seconds; });
-    std::fprintf(stderr, "level_busiest_frame: %td of %zu frames over 1 ms at their least of %d runs; the slowest:\n",
+    std::fprintf(stderr, "level_busiest_frame: %td of %zu frames over 1 ms at their median of %d runs; the slowest:\n",
                  over, frames.size(), kRuns);
     for (size_t i = 0; i < told; ++i)
         std::fprintf(stderr, "  %8.0f us (%4.0f us of CPU)  %s\n", frames[i].seconds * 1e6, frames[i].cpuSeconds * 1e6,
@@ -110,33 +118,33 @@ void TellSlowest(std::vector<Frame> frames) {
 
 // The slowest frame of logic and physics over self-played levels from a fresh folder, the
 // lockstep's waits for loader and projection threads taken off, as the game never makes them.
-// Start-up, behind the loading screen, is not a level's. Each frame is timed at the least of
-// its runs; the slowest frame of each run alone goes to stderr too, with the slowest frames and
+// Start-up, behind the loading screen, is not a level's. Each frame is timed at its median over
+// the runs; the slowest frame of each run alone goes to stderr too, with the slowest frames and
 // their steps. Beside it, `level_busiest_frame_cpu`: the most CPU time the main thread spent in
-// one frame, at its least of the runs, no more than the frame's wall time, as the lockstep's
+// one frame, at its median over the runs, no more than the frame's wall time, as the lockstep's
 // waits spend some CPU of their own.
 void level_busiest_frame(benchmark::State& state) {
     for (auto _ : state) {
         gametest::TempFolder scratch;
-        std::vector<Frame> least;
+        std::vector<std::vector<Frame>> runs(kRuns);
         for (int run = 0; run < kRuns; ++run) {
-            std::vector<Frame> frames;
             std::string failure;
             const std::string path = (scratch.path() / ("run" + std::to_string(run))).string();
-            if (!PlayInChild(path, frames, failure)) {
+            if (!PlayInChild(path, runs[run], failure)) {
                 state.SkipWithError(("the levels were not played: " + failure).c_str());
                 return;
             }
             std::fprintf(stderr, "level_busiest_frame: run %d alone, %.0f us (%.0f us of CPU)\n", run + 1,
-                         Slowest(frames, &Frame::seconds) * 1e6, Slowest(frames, &Frame::cpuSeconds) * 1e6);
-            if (!FoldIntoLeast(least, frames)) {
-                state.SkipWithError("the runs played different frames, so they cannot be compared frame by frame");
-                return;
-            }
+                         Slowest(runs[run], &Frame::seconds) * 1e6, Slowest(runs[run], &Frame::cpuSeconds) * 1e6);
         }
-        bench::RecordCustomLine("level_busiest_frame_cpu", Slowest(least, &Frame::cpuSeconds) * 1e6, "us");
-        TellSlowest(least);
-        state.SetIterationTime(Slowest(least, &Frame::seconds));
+        std::vector<Frame> median;
+        if (!MedianFrames(runs, median)) {
+            state.SkipWithError("the runs played different frames, so they cannot be compared frame by frame");
+            return;
+        }
+        bench::RecordCustomLine("level_busiest_frame_cpu", Slowest(median, &Frame::cpuSeconds) * 1e6, "us");
+        TellSlowest(median);
+        state.SetIterationTime(Slowest(median, &Frame::seconds));
     }
 }
 BENCHMARK(level_busiest_frame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1)->Repetitions(1);

@@ -56,7 +56,7 @@ engine::ObjectTemplate WithSpare(std::string name, std::function<GameObject&()> 
 std::vector<engine::ObjectTemplate> CollectTemplates() {
     std::vector<engine::ObjectTemplate> templates;
     for (const SetArt& set : CollectionArt::Sets()) {
-        templates.push_back(WithSpare("Egg_" + set.setType, [&set]() -> GameObject& { return EggTemplate::Build(set); }));
+        templates.push_back({"Egg_" + set.setType, [&set]() -> GameObject& { return EggTemplate::Build(set); }});
         templates.push_back({"Shelf_" + set.setType, [&set]() -> GameObject& { return SetShelfTemplate::Build(set); }});
         for (const ToyArt& toy : set.toys)
             templates.push_back(

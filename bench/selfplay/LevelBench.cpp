@@ -65,13 +65,16 @@ bool PlayInChild(const std::string& path, std::vector<Frame>& frames, std::strin
         return false;
     }
     std::ifstream in(path);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        // The run's own words, when it lived to write them.
+        std::getline(in, failure);
+        if (failure.empty()) failure = "the run's process ended with status " + std::to_string(status);
+        return false;
+    }
     for (Frame frame; in >> frame.seconds >> frame.cpuSeconds && std::getline(in >> std::ws, frame.step);)
         frames.push_back(frame);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !frames.empty()) return true;
-    std::ifstream reread(path);
-    std::getline(reread, failure);
-    if (failure.empty()) failure = "the run's process ended with status " + std::to_string(status);
-    return false;
+    if (frames.empty()) failure = "the run wrote no frames";
+    return !frames.empty();
 }
 
 // The self-play is played in lockstep, so every run plays the same frames: each frame is timed

@@ -211,9 +211,13 @@ bool Scene::AdvanceSpare(Spare& spare, bool toTheEnd) {
 
 void Scene::RefuseSpare(Spare& spare) {
     spare.refused = true;
+    DropUnfinished(spare);
+}
+
+// Nothing of a spare has run a hook, so what it has goes without any.
+void Scene::DropUnfinished(Spare& spare) {
     spare.building.reset();
     spare.awaiting.clear();
-    // Nothing of it has run a hook, so it goes without any.
     for (Transform* loose : std::exchange(spare.loose, {})) DestroyNow(loose->gameObject());
 }
 
@@ -223,9 +227,7 @@ size_t Scene::spareCount() const {
 
 void Scene::DestroySpares() {
     for (Spare& spare : spares_) {
-        spare.building.reset();
-        spare.awaiting.clear();
-        for (Transform* loose : std::exchange(spare.loose, {})) DestroyNow(loose->gameObject());
+        DropUnfinished(spare);
         if (spare.root) DestroyNow(*std::exchange(spare.root, nullptr));
     }
 }
@@ -303,36 +305,42 @@ void Scene::DeactivateComponent(Component& component) {
 
 bool Scene::ShouldBeLive(const GameObject& object) { return object.activeInHierarchy_ && !object.dying_; }
 
-// A hook may turn the object back on; its activation then has the rest, as it does the other way.
-void Scene::DeactivateObject(GameObject& object) {
-    StackRange range{activationStack_};
-    for (auto& component : object.components_) activationStack_.push_back(component.get());
-    const size_t end = activationStack_.size();
-    for (size_t i = range.begin; i < end; ++i) {
-        if (ShouldBeLive(object)) return;
-        auto& component = *static_cast<Component*>(activationStack_[i]);
-        // Stopped first, so that what a nested OnEnable starts is not.
-        if (Behaviour* behaviour = BehaviourOf(component)) sequences_->StopAll(*behaviour);
-        DeactivateComponent(component);
-    }
-}
-
 // Hooks may add or remove components and children, so each object walks a copy of its lists.
 // The copies share one stack, each level using the range it pushed and dropping it on the way
 // out, so a large subtree is not an allocation per object.
+template <typename Visit>
+bool Scene::EachComponentAsItStood(GameObject& object, Visit visit) {
+    StackRange range{activationStack_};
+    for (auto& component : object.components_) activationStack_.push_back(component.get());
+    const size_t end = activationStack_.size();
+    for (size_t i = range.begin; i < end; ++i)
+        if (!visit(*static_cast<Component*>(activationStack_[i]))) return false;
+    return true;
+}
+
+// A hook may turn the object back on; its activation then has the rest, as it does the other way.
+void Scene::DeactivateObject(GameObject& object) {
+    EachComponentAsItStood(object, [&](Component& component) {
+        if (ShouldBeLive(object)) return false;
+        // Stopped first, so that what a nested OnEnable starts is not.
+        if (Behaviour* behaviour = BehaviourOf(component)) sequences_->StopAll(*behaviour);
+        DeactivateComponent(component);
+        return true;
+    });
+}
+
 void Scene::ActivateSubtree(GameObject& root) {
     if (!ShouldBeLive(root)) return;
+    const bool whole = EachComponentAsItStood(root, [&](Component& component) {
+        if (!ShouldBeLive(root)) return false;
+        ActivateComponent(component);
+        return true;
+    });
+    if (!whole) return;
     StackRange range{activationStack_};
-    for (auto& component : root.components_) activationStack_.push_back(component.get());
-    const size_t componentsEnd = activationStack_.size();
-    for (size_t i = range.begin; i < componentsEnd; ++i) {
-        if (!ShouldBeLive(root)) return;
-        ActivateComponent(*static_cast<Component*>(activationStack_[i]));
-    }
-    activationStack_.resize(componentsEnd);
     for (Transform* child : root.transform().children()) activationStack_.push_back(child);
-    const size_t childrenEnd = activationStack_.size();
-    for (size_t i = componentsEnd; i < childrenEnd; ++i) {
+    const size_t end = activationStack_.size();
+    for (size_t i = range.begin; i < end; ++i) {
         auto* child = static_cast<Transform*>(activationStack_[i]);
         if (child->parent() == &root.transform()) ActivateSubtree(child->gameObject());
     }
@@ -478,14 +486,11 @@ void Scene::DestroyObjectNow(GameObject& root) {
 }
 
 void Scene::RunDestroyHooks(GameObject& object) {
-    StackRange range{activationStack_};
-    for (auto& c : object.components_) activationStack_.push_back(c.get());
-    const size_t end = activationStack_.size();
-    for (size_t i = range.begin; i < end; ++i) {
-        auto* c = static_cast<Component*>(activationStack_[i]);
-        c->MarkDestroying();
-        if (c->created_) CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
-    }
+    EachComponentAsItStood(object, [&](Component& component) {
+        component.MarkDestroying();
+        if (component.created_) CallHook(component, "OnDestroy", [&] { component.OnDestroy(); });
+        return true;
+    });
 }
 
 void Scene::ReleaseObject(GameObject& object) {

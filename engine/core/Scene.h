@@ -139,6 +139,10 @@ private:
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     void DeactivateObject(GameObject& object);
+    // `visit` on each of the object's components as they stood when called, until it says false;
+    // false then.
+    template <typename Visit>
+    bool EachComponentAsItStood(GameObject& object, Visit visit);
 
     struct Spare;
     // Its slot, made on first want.
@@ -207,6 +211,7 @@ private:
     // Runs the spare's builder, a step or to the end; false when it is still under way.
     bool AdvanceSpare(Spare& spare, bool toTheEnd);
     void RefuseSpare(Spare& spare);
+    void DropUnfinished(Spare& spare);
     // A deque: a builder may want another template's spare while its own slot is in use.
     std::deque<Spare> spares_;
 
